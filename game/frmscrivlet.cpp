@@ -1,0 +1,170 @@
+#include "frmscrivlet.h"
+
+#include <iostream>
+
+#include "game/wordlist.h"
+#include "pictures/frmimages.h"
+#include "platform/files.h"
+#include "platform/messagebox.h"
+#include "platform/program.h"
+
+namespace {
+
+const frmImages& images() { return frmImages::store(); }
+
+// The gap between neighbouring tiles and buttons, in twips.
+constexpr int kGap = 30;
+
+}  // namespace
+
+frmScrivlet::frmScrivlet(std::filesystem::path folder, platform::RandomSource& randomSource)
+    : form("frmScrivlet", platform::kProgramName, {2325, 2100, 6405, 2535}),
+      picScrivlet(form, "picScrivlet", {0, 120, 1815, 2310}),
+      imgSpace(form, "imgSpace"),
+      imgLetter(form, "imgLetter"),
+      cmdAgain(form, "cmdAgain", "PLAY AGAIN", {4800, 1320, 1455, 495}),
+      wordListPath(std::move(folder) / "words.txt"),
+      random(randomSource) {
+    imgSpace.place(0, {2160, 2040, 240, 375}, images().picBlank());
+    imgLetter.place(0, {2040, 240, 240, 345}, images().picLet(0));
+    imgLetter.place(13, {2040, 600, 240, 345}, images().picLet(13));
+    picScrivlet.setPicture(images().picHang(0));
+    cmdAgain.setVisible(false);
+    imgLetter.onClick([this](int k) { imgLetter_Click(k); });
+    cmdAgain.onClick([this] { cmdAgain_Click(); });
+}
+
+bool frmScrivlet::Load() {
+    for (int k = 0; k < 26; ++k) {
+        letters[std::size_t(k)] = std::string(1, char('A' + k));
+    }
+    return StartGame();
+}
+
+bool frmScrivlet::StartGame() {
+    cmdAgain.setVisible(false);
+    if (!ReadWordList()) {
+        return false;
+    }
+    secretWord = pickWord(wordList, random.next());
+    lettersLeft = int(secretWord.size());
+    misses = 0;
+    picScrivlet.setPicture(images().picHang(0));
+
+    const int n = int(secretWord.size());
+    for (int i = 1; i < n; ++i) {
+        imgSpace.create(i);
+        imgSpace[i].setVisible(true);
+        imgSpace[i].setLeft(imgSpace[i - 1].left() + imgSpace[i - 1].width() + kGap);
+    }
+    for (int k = 1; k <= 12; ++k) {
+        imgLetter.create(k);
+        imgLetter[k].setVisible(true);
+        imgLetter[k].setLeft(imgLetter[k - 1].left() + imgLetter[k - 1].width() + kGap);
+        imgLetter[k].setPicture(images().picLet(k));
+    }
+    // New buttons copy button 0's place, which is in the first row.
+    for (int k = 14; k <= 25; ++k) {
+        imgLetter.create(k);
+        imgLetter[k].setVisible(true);
+        imgLetter[k].setTop(imgLetter[k - 1].top());
+        imgLetter[k].setLeft(imgLetter[k - 1].left() + imgLetter[k - 1].width() + kGap);
+        imgLetter[k].setPicture(images().picLet(k));
+    }
+    // New buttons also copy button 0's enabled state, which the last game left off.
+    EnableLetters(true);
+    return true;
+}
+
+bool frmScrivlet::ReadWordList() {
+    const std::string path = wordListPath.string();
+    const platform::FileContents file = platform::readFile(wordListPath);
+    std::string problem;
+    if (!file.error.empty()) {
+        problem = "Cannot read the word list " + path + ": " + file.error;
+    } else {
+        WordListReading reading = readWordList(file.bytes);
+        if (reading.skipped > 0) {
+            std::cerr << "scrivlet: skipped " << reading.skipped << " line(s) of " << path
+                      << " that are not one word of 1 to " << kMaxWordLength
+                      << " letters A to Z; the first is line " << reading.firstSkippedLine << '\n';
+        }
+        if (reading.words.empty()) {
+            problem = "The word list " + path +
+                      " has no playable word: each line must be one word of the letters A to Z";
+        } else {
+            wordList = std::move(reading.words);
+        }
+    }
+    if (!problem.empty()) {
+        // Later games go on with the words of the last good reading.
+        std::cerr << "scrivlet: " << problem << '\n';
+        Tell(problem);
+    }
+    return !wordList.empty();
+}
+
+void frmScrivlet::imgLetter_Click(int k) {
+    if (secretWord.find(letters[std::size_t(k)]) == std::string::npos) {
+        ++misses;
+        picScrivlet.setPicture(images().picHang(misses));
+        if (misses == kMissesToLose) {
+            Tell("GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'");
+            RevealWord();
+            EnableLetters(false);
+            cmdAgain.setVisible(true);
+        }
+    } else {
+        RevealLetter(secretWord, k);
+    }
+    imgLetter[k].setEnabled(false);
+    imgLetter[k].setVisible(false);
+}
+
+void frmScrivlet::RevealLetter(const std::string& text, int k) {
+    for (std::size_t p = 0; p < text.size(); ++p) {
+        if (text[p] == letters[std::size_t(k)][0]) {
+            imgSpace[int(p)].setPicture(images().picLet(k));
+            if (--lettersLeft == 0) {
+                EnableLetters(false);
+                Tell("YOU WIN!!!!!!!");
+                cmdAgain.setVisible(true);
+                return;
+            }
+        }
+    }
+}
+
+void frmScrivlet::RevealWord() {
+    for (std::size_t p = 0; p < secretWord.size(); ++p) {
+        const int k = secretWord[p] - 'A';
+        // Only letters have pictures; anything else keeps its blank tile.
+        if (k >= 0 && k < 26) {
+            imgSpace[int(p)].setPicture(images().picLet(k));
+        }
+    }
+}
+
+void frmScrivlet::cmdAgain_Click() {
+    for (int k = 1; k <= 12; ++k) {
+        imgLetter.destroy(k);
+    }
+    for (int k = 14; k <= 25; ++k) {
+        imgLetter.destroy(k);
+    }
+    for (int i = 1; i < int(secretWord.size()); ++i) {
+        imgSpace.destroy(i);
+    }
+    imgLetter[0].setVisible(true);
+    imgLetter[13].setVisible(true);
+    imgSpace[0].setPicture(images().picBlank());
+    StartGame();
+}
+
+void frmScrivlet::EnableLetters(bool enabled) {
+    for (int k = 0; k < 26; ++k) {
+        imgLetter[k].setEnabled(enabled);
+    }
+}
+
+void frmScrivlet::Tell(const std::string& message) const { platform::messageBox(&form, message); }

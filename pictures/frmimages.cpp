@@ -1,0 +1,35 @@
+#include "frmimages.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+platform::Picture load(const std::string& name) {
+    const std::string path = ":/pictures/" + name + ".gif";
+    platform::Picture picture = platform::Picture::fromResource(path.c_str());
+    if (picture.isNull()) {
+        // Only a broken build or a missing GIF plugin gets here; no game can be shown without it.
+        std::fprintf(stderr, "scrivlet: cannot decode the built-in picture %s (is Qt's GIF plugin installed?)\n",
+                     path.c_str());
+        std::abort();
+    }
+    return picture;
+}
+
+}  // namespace
+
+const frmImages& frmImages::store() {
+    static const frmImages images;
+    return images;
+}
+
+frmImages::frmImages() : picBlank_(load("blank")) {
+    for (int k = 0; k < 26; ++k) {
+        picLet_[std::size_t(k)] = load(std::string("letter_") + char('a' + k));
+    }
+    for (int s = 0; s < kStages; ++s) {
+        picHang_[std::size_t(s)] = load("hang" + std::to_string(s));
+    }
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "picture.h"
+#include "twips.h"
+
+class QPushButton;
+class QWidget;
+
+namespace platform {
+
+class ImageWidget;
+class PictureBoxWidget;
+
+// A top-level window. Its controls are children of it and live as long as it does.
+class Form {
+public:
+    // The window is not shown until show(); its client area sits at clientArea on the screen.
+    Form(std::string_view name, std::string_view caption, Rect clientArea);
+    ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    void show();
+    QWidget* widget() const { return window_.get(); }
+
+private:
+    std::unique_ptr<QWidget> window_;
+};
+
+// Shows its picture at natural size from its top-left corner; whatever lies outside is cut off.
+class PictureBox {
+public:
+    PictureBox(Form& form, std::string_view name, Rect place);
+
+    void setPicture(const Picture& picture);
+    const Picture& picture() const;
+
+private:
+    PictureBoxWidget* widget_;  // owned by the form
+};
+
+class CommandButton {
+public:
+    CommandButton(Form& form, std::string_view name, std::string_view caption, Rect place);
+
+    void setVisible(bool visible);
+    bool visible() const;
+    // Reported only while the button is shown.
+    void onClick(std::function<void()> handler);
+
+private:
+    QPushButton* button_;  // owned by the form
+};
+
+// One element of a control array: draws its picture stretched to its own size. A handle: copying
+// it copies the reference, not the control.
+class ImageControl {
+public:
+    explicit ImageControl(ImageWidget* widget) : widget_(widget) {}
+
+    void setPicture(const Picture& picture);
+    const Picture& picture() const;
+    int left() const;  // twips, like every position here
+    void setLeft(int left);
+    int top() const;
+    void setTop(int top);
+    int width() const;
+    bool visible() const;
+    void setVisible(bool visible);
+    bool enabled() const;
+    void setEnabled(bool enabled);
+
+private:
+    ImageWidget* widget_;
+};
+
+// A family of image controls addressed by index, sharing one click handler that is told the index.
+// Elements placed at design time stay for the life of the form; the others are created as copies
+// of element 0 and destroyed again while the game runs.
+class ControlArray {
+public:
+    ControlArray(Form& form, std::string_view name);
+
+    // A design-time element, shown at once.
+    void place(int k, Rect where, const Picture& picture);
+    // A new element k takes element 0's picture, place, size and enabled state, but starts hidden.
+    // k must not exist yet.
+    void create(int k);
+    // k must exist and must not be a design-time element.
+    void destroy(int k);
+    bool exists(int k) const;
+    ImageControl operator[](int k) const;  // k must exist
+
+    // Clicks on any element, visible and enabled, reach handler with that element's index.
+    void onClick(std::function<void(int)> handler);
+
+private:
+    ImageWidget* make(int k);
+
+    QWidget* parent_;
+    std::string name_;
+    std::vector<ImageWidget*> elements_;  // by index; null where absent; owned by the form
+    std::vector<bool> designTime_;
+    std::shared_ptr<std::function<void(int)>> handler_;
+};
+
+}  // namespace platform
+
+namespace platform {
+// The picture a picture box or image control is showing, or null for any other widget. For tests
+// and for describing the board to assistive technology.
+const Picture* shownPicture(const QWidget* control);
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+inline constexpr const char* kProgramName = "Scrivlet";
+
+// Why no window can be opened here, or nothing when one can. Asked before the toolkit starts,
+// because the toolkit's own answer to a missing display is to abort.
+std::optional<std::string> missingDisplay();
+
+// The toolkit's application object; one per process, created before any window.
+class Application {
+public:
+    Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs until the last window closes; returns the exit status.
+    int run();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The folder holding the running executable, with links resolved.
+std::filesystem::path programFolder();
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include "board.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+#include "pictures/frmimages.h"
+#include "platform/controls.h"
+#include "platform/messagebox.h"
+
+namespace {
+
+QChar letterShown(const QWidget* control) {
+    const platform::Picture* shown = platform::shownPicture(control);
+    if (shown == nullptr) {
+        return '!';
+    }
+    if (shown->sameAs(frmImages::store().picBlank())) {
+        return '_';
+    }
+    for (int k = 0; k < 26; ++k) {
+        if (shown->sameAs(frmImages::store().picLet(k))) {
+            return QChar('A' + k);
+        }
+    }
+    return '?';
+}
+
+}  // namespace
+
+GameFixture::GameFixture(const QByteArray& words, std::deque<double> draws)
+    : random_(std::move(draws)) {
+    writeWords(words);
+    platform::setMessageHook([this](const std::string& text) {
+        messages.append(text);
+        boardsAtMessages.append(board());
+    });
+    game_ = std::make_unique<frmScrivlet>(dir_.path().toStdString(), random_);
+}
+
+GameFixture::~GameFixture() { platform::setMessageHook({}); }
+
+void GameFixture::writeWords(const QByteArray& words) const {
+    QFile file(wordsPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(words), words.size());
+}
+
+QWidget* GameFixture::window() const { return game_->window().widget(); }
+
+QWidget* GameFixture::letterButton(int k) const {
+    return window()->findChild<QWidget*>(QString("imgLetter(%1)").arg(k), Qt::FindDirectChildrenOnly);
+}
+
+QWidget* GameFixture::tile(int i) const {
+    return window()->findChild<QWidget*>(QString("imgSpace(%1)").arg(i), Qt::FindDirectChildrenOnly);
+}
+
+QWidget* GameFixture::gallows() const { return window()->findChild<QWidget*>("picScrivlet"); }
+
+QWidget* GameFixture::again() const { return window()->findChild<QPushButton*>("cmdAgain"); }
+
+Board GameFixture::board() const {
+    Board b;
+    for (QWidget* child : window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        b.tileCount += child->objectName().startsWith("imgSpace(");
+    }
+    for (int i = 0; QWidget* t = tile(i); ++i) {
+        if (!t->isHidden()) {
+            b.tiles += letterShown(t);
+        }
+    }
+    for (int k = 0; k < 26; ++k) {
+        const QWidget* button = letterButton(k);
+        if (button == nullptr || button->isHidden()) {
+            b.letters += '-';
+        } else if (letterShown(button) != QChar('A' + k)) {
+            b.letters += '?';
+        } else {
+            b.letters += button->isEnabled() ? QChar('A' + k) : QChar('#');
+        }
+    }
+    const platform::Picture* hanging = platform::shownPicture(gallows());
+    for (int s = 0; hanging != nullptr && s < frmImages::kStages; ++s) {
+        if (hanging->sameAs(frmImages::store().picHang(s))) {
+            b.stage = s;
+        }
+    }
+    b.again = !again()->isHidden();
+    return b;
+}
+
+void GameFixture::click(char letter) const {
+    QTest::mouseClick(letterButton(letter - 'A'), Qt::LeftButton);
+}
+
+void GameFixture::clickAgain() const { QTest::mouseClick(again(), Qt::LeftButton); }
+
+void play(GameFixture& fixture, const char* letters) {
+    for (const char* c = letters; *c != '\0'; ++c) {
+        fixture.click(*c);
+    }
+}

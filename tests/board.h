@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "game/frmscrivlet.h"
+#include "platform/random.h"
+
+// Hands out the draws a test lines up, then repeats the last one.
+class FixedRandom final : public platform::RandomSource {
+public:
+    explicit FixedRandom(std::deque<double> draws = {0.0}) : draws_(std::move(draws)) {}
+    void queue(double r) { draws_.push_back(r); }
+    double next() override {
+        const double r = draws_.front();
+        if (draws_.size() > 1) {
+            draws_.pop_front();
+        }
+        return r;
+    }
+
+private:
+    std::deque<double> draws_;
+};
+
+// The board as a player sees it, in short strings:
+//   tiles   one character a tile, in order: its letter, or '_' while blank;
+//   letters one character a button, A to Z: its letter while it can be clicked, '-' when hidden,
+//           '#' when shown but disabled; '?' for a button that shows the wrong picture;
+//   stage   the gallows stage shown, or -1.
+struct Board {
+    QString tiles;
+    QString letters;
+    int stage = -1;
+    bool again = false;
+    int tileCount = 0;  // every imgSpace control that exists, shown or not
+
+    friend bool operator==(const Board&, const Board&) = default;
+};
+
+// A game in a temporary folder with a words.txt of the test's own.
+class GameFixture {
+public:
+    // words: the bytes of words.txt.
+    explicit GameFixture(const QByteArray& words, std::deque<double> draws = {0.0});
+    ~GameFixture();
+
+    frmScrivlet& game() { return *game_; }
+    QWidget* window() const;
+    QString folder() const { return dir_.path(); }
+    QString wordsPath() const { return dir_.filePath("words.txt"); }
+    FixedRandom& random() { return random_; }
+    void writeWords(const QByteArray& words) const;
+
+    Board board() const;
+    QWidget* letterButton(int k) const;
+    QWidget* tile(int i) const;
+    QWidget* gallows() const;
+    QWidget* again() const;
+
+    // Clicks as the mouse does; message boxes are answered at once unless a test set its own hook.
+    void click(char letter) const;
+    void clickAgain() const;
+
+    // Every message the game showed, in order.
+    QList<std::string> messages;
+    // What the board looked like as each message showed.
+    QList<Board> boardsAtMessages;
+
+private:
+    QTemporaryDir dir_;
+    FixedRandom random_;
+    std::unique_ptr<frmScrivlet> game_;
+};
+
+// Click the letters one after another.
+void play(GameFixture& fixture, const char* letters);

@@ -1,0 +1,129 @@
+// The window as it first shows, through the real controls.
+#include <QTest>
+
+#include "board.h"
+#include "pictures/frmimages.h"
+
+class TestFirstBoard : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void windowPlace() {
+        GameFixture fixture("cat\r\n");
+        QVERIFY(fixture.game().Load());
+        QWidget* window = fixture.window();
+        QCOMPARE(window->windowTitle(), QString("Scrivlet"));
+        QCOMPARE(window->geometry(), QRect(155, 140, 427, 169));
+        QCOMPARE(fixture.gallows()->geometry(), QRect(0, 8, 121, 154));
+        QCOMPARE(fixture.again()->geometry(), QRect(320, 88, 97, 33));
+        QCOMPARE(fixture.again()->property("text").toString(), QString("PLAY AGAIN"));
+    }
+
+    void board_data() {
+        QTest::addColumn<QByteArray>("word");
+        QTest::newRow("three letters") << QByteArray("cat");
+        QTest::newRow("one letter") << QByteArray("a");
+        QTest::newRow("twenty letters") << QByteArray("abcdefghijklmnopqrst");
+        QTest::newRow("sixty-four letters") << QByteArray(64, 'z');
+    }
+
+    void board() {
+        QFETCH(QByteArray, word);
+        GameFixture fixture(word + "\r\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+
+        const int n = int(word.size());
+        const Board board = fixture.board();
+        QCOMPARE(board.tiles, QString(n, '_'));
+        QCOMPARE(board.tileCount, n);
+        QCOMPARE(board.letters, QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+        QCOMPARE(board.stage, 0);
+        QVERIFY(!board.again);
+        QCOMPARE(fixture.game().secretWordNow(), word.toUpper().toStdString());
+        QCOMPARE(fixture.game().lettersLeftNow(), n);
+        QCOMPARE(fixture.game().missesNow(), 0);
+
+        for (int i = 0; i < n; ++i) {
+            QCOMPARE(fixture.tile(i)->geometry(), QRect(144 + 18 * i, 136, 16, 25));
+        }
+        for (int k = 0; k < 26; ++k) {
+            const QRect expected = k < 13 ? QRect(136 + 18 * k, 16, 16, 23)
+                                          : QRect(136 + 18 * (k - 13), 40, 16, 23);
+            QCOMPARE(fixture.letterButton(k)->geometry(), expected);
+            QVERIFY(fixture.letterButton(k)->isEnabled());
+        }
+        // A long word runs past the right edge; the window keeps its size.
+        QCOMPARE(fixture.window()->size(), QSize(427, 169));
+    }
+
+    // What the player sees is drawn from the store's pictures: stretched in tiles and buttons,
+    // unscaled in the gallows box.
+    void drawing() {
+        GameFixture fixture("ok\r\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        const QImage shot = fixture.window()->grab().toImage();
+
+        QCOMPARE(shot.pixel(144 + 5, 136 + 10), qRgb(181, 181, 181));
+        QCOMPARE(shot.pixel(144 + 5, 136 + 24), qRgb(48, 48, 48));
+        QCOMPARE(shot.pixel(10, 8 + 50), qRgb(0, 0, 0));    // the post
+        QCOMPARE(shot.pixel(30, 8 + 50), qRgb(255, 255, 255));
+        // Some red in every letter button.
+        for (int k = 0; k < 26; ++k) {
+            const QRect r = fixture.letterButton(k)->geometry();
+            bool red = false;
+            for (int y = r.top(); y <= r.bottom() && !red; ++y) {
+                for (int x = r.left(); x <= r.right() && !red; ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    red = c.red() > 120 && c.green() < 80 && c.blue() < 80;
+                }
+            }
+            QVERIFY2(red, qPrintable(QString(QChar('A' + k))));
+        }
+    }
+
+    // The player may widen the window to see a long word; nothing on the board moves.
+    void resizingMovesNothing() {
+        GameFixture fixture(QByteArray(30, 'x') + "\r\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        const QRect lastTile = fixture.tile(29)->geometry();
+        fixture.window()->resize(1000, 300);
+        QCOMPARE(fixture.tile(29)->geometry(), lastTile);
+        QCOMPARE(fixture.letterButton(25)->geometry(), QRect(136 + 18 * 12, 40, 16, 23));
+    }
+
+    void wordIsPickedFromPlayableLines() {
+        GameFixture fixture("one\r\n2\r\nthree\r\nfour\r\n", {0.5});
+        QVERIFY(fixture.game().Load());
+        QCOMPARE(fixture.game().secretWordNow(), std::string("THREE"));
+    }
+
+    void unreadableListEndsStartUp_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << "Cannot read the word list %1: No such file or directory";
+        QTest::newRow("no playable line")
+            << QByteArray("  \r\n42\r\nrock'n'roll\r\n")
+            << "The word list %1 has no playable word: each line must be one word of the letters A to Z";
+    }
+
+    void unreadableListEndsStartUp() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        GameFixture fixture(file);
+        if (file.isEmpty()) {
+            QVERIFY(QFile::remove(fixture.wordsPath()));
+        }
+        QVERIFY(!fixture.game().Load());
+        QCOMPARE(fixture.messages.size(), 1);
+        QCOMPARE(QString::fromStdString(fixture.messages[0]), message.arg(fixture.wordsPath()));
+        QVERIFY(!fixture.window()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestFirstBoard)
+#include "tst_firstboard.moc"

@@ -1,0 +1,119 @@
+// "PLAY AGAIN" and games that follow one another.
+#include <QTest>
+
+#include "board.h"
+
+namespace {
+const QString kAll = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+int childControls(const QWidget* window) {
+    return int(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
+}
+
+// Plays the current word to a win by clicking its letters, in order.
+void win(GameFixture& fixture) {
+    for (char c : fixture.game().secretWordNow()) {
+        if (!fixture.letterButton(c - 'A')->isHidden()) {
+            fixture.click(c);
+        }
+    }
+}
+}  // namespace
+
+class TestPlayAgain : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The board after "PLAY AGAIN" is the first board of the new word, whatever came before.
+    void restoresTheFirstBoard_data() {
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("second");
+        QTest::addColumn<QByteArray>("moves");
+        // words.txt below: 0.0 -> "A", 0.25 -> "ABRACADABRA", 0.5 -> "LETTER", 0.75 -> "STRENGTHS"
+        QTest::newRow("long to short, lost") << 0.25 << 0.0 << QByteArray("ZQXJKW");
+        QTest::newRow("short to long, won") << 0.0 << 0.25 << QByteArray("A");
+        QTest::newRow("same length") << 0.5 << 0.5 << QByteArray("LETRZ");
+        QTest::newRow("lost at once") << 0.75 << 0.5 << QByteArray("ABCDFI");
+    }
+
+    void restoresTheFirstBoard() {
+        QFETCH(double, first);
+        QFETCH(double, second);
+        QFETCH(QByteArray, moves);
+        GameFixture fixture("a\r\nabracadabra\r\nletter\r\nstrengths\r\n", {first, second});
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        const int controlsAtStart = childControls(fixture.window()) - fixture.board().tileCount;
+        play(fixture, moves.constData());
+        QVERIFY(fixture.board().again);
+
+        fixture.clickAgain();
+        const int n = int(fixture.game().secretWordNow().size());
+        const Board board = fixture.board();
+        QCOMPARE(board.tiles, QString(n, '_'));
+        QCOMPARE(board.tileCount, n);
+        QCOMPARE(board.letters, kAll);
+        QCOMPARE(board.stage, 0);
+        QVERIFY(!board.again);
+        QCOMPARE(fixture.game().missesNow(), 0);
+        QCOMPARE(fixture.game().lettersLeftNow(), n);
+        for (int i = 0; i < n; ++i) {
+            QCOMPARE(fixture.tile(i)->geometry(), QRect(144 + 18 * i, 136, 16, 25));
+        }
+        for (int k = 0; k < 26; ++k) {
+            const QRect expected = k < 13 ? QRect(136 + 18 * k, 16, 16, 23)
+                                          : QRect(136 + 18 * (k - 13), 40, 16, 23);
+            QCOMPARE(fixture.letterButton(k)->geometry(), expected);
+        }
+        QCOMPARE(childControls(fixture.window()), controlsAtStart + n);
+    }
+
+    // Each game start reads the file again; a replaced file gives a word of the new list.
+    void newGameReadsTheListAgain() {
+        GameFixture fixture("first\r\n");
+        QVERIFY(fixture.game().Load());
+        win(fixture);
+        fixture.writeWords("second\r\n");
+        fixture.clickAgain();
+        QCOMPARE(fixture.game().secretWordNow(), std::string("SECOND"));
+    }
+
+    // With the file gone the player is told, and the game goes on with the words it had.
+    void lostFileKeepsTheLastWords() {
+        GameFixture fixture("alpha\r\nbeta\r\n", {0.0, 0.75});
+        QVERIFY(fixture.game().Load());
+        win(fixture);
+        fixture.messages.clear();
+        QVERIFY(QFile::remove(fixture.wordsPath()));
+        fixture.clickAgain();
+        QCOMPARE(fixture.messages.size(), 1);
+        QCOMPARE(QString::fromStdString(fixture.messages[0]),
+                 "Cannot read the word list " + fixture.wordsPath() + ": No such file or directory");
+        QCOMPARE(fixture.game().secretWordNow(), std::string("BETA"));
+        QCOMPARE(fixture.board().tiles, QString("____"));
+        QCOMPARE(fixture.board().letters, kAll);
+    }
+
+    // Many games keep the window's controls steady: none is left over or made twice.
+    void manyGames() {
+        GameFixture fixture("a\r\nsupercalifragilistic\r\nox\r\nquartz\r\n");
+        QVERIFY(fixture.game().Load());
+        const int baseline = childControls(fixture.window()) - fixture.board().tileCount;
+        for (int game = 0; game < 200; ++game) {
+            fixture.random().queue((game * 7 % 4) / 4.0);
+            if (game % 2 == 0) {
+                win(fixture);
+            } else {
+                play(fixture, "BCDFGHJKLMNPVWY");  // six misses come first for every word above
+            }
+            QVERIFY(fixture.board().again);
+            fixture.clickAgain();
+            QCOMPARE(childControls(fixture.window()),
+                     baseline + int(fixture.game().secretWordNow().size()));
+        }
+        QCOMPARE(fixture.messages.size(), 200);
+    }
+};
+
+QTEST_MAIN(TestPlayAgain)
+#include "tst_playagain.moc"

@@ -1,0 +1,162 @@
+// The word list reader and the pick, over real files in a temporary folder.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "game/wordlist.h"
+#include "platform/files.h"
+
+namespace {
+
+std::string readThrough(const QTemporaryDir& dir, const QByteArray& bytes) {
+    const QString path = dir.filePath("words.txt");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        return "cannot write " + path.toStdString();
+    }
+    file.close();
+    platform::FileContents contents = platform::readFile(path.toStdString());
+    return contents.error.empty() ? contents.bytes : "error: " + contents.error;
+}
+
+QString joined(const std::vector<std::string>& words) {
+    QStringList list;
+    for (const std::string& w : words) {
+        list << QString::fromStdString(w);
+    }
+    return list.join(',');
+}
+
+QByteArray lines(int count, const char* prefix = "word") {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        // Letters only: the line number written in base 26, a to z.
+        QByteArray word(prefix);
+        int n = i;
+        do {
+            word += char('a' + n % 26);
+            n /= 26;
+        } while (n > 0);
+        bytes += word + "\r\n";
+    }
+    return bytes;
+}
+
+}  // namespace
+
+class TestWordList : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void reading_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("skipped");
+        QTest::addColumn<int>("firstSkipped");
+
+        QTest::newRow("CR LF") << QByteArray("apple\r\npear\r\n") << "APPLE,PEAR" << 0 << 0;
+        QTest::newRow("LF alone") << QByteArray("apple\npear\n") << "APPLE,PEAR" << 0 << 0;
+        QTest::newRow("CR alone") << QByteArray("apple\rpear\r") << "APPLE,PEAR" << 0 << 0;
+        QTest::newRow("mixed endings") << QByteArray("a\r\nb\nc\rd") << "A,B,C,D" << 0 << 0;
+        QTest::newRow("last line unterminated") << QByteArray("apple\r\npear") << "APPLE,PEAR" << 0 << 0;
+        QTest::newRow("LF CR is two endings") << QByteArray("apple\n\rpear") << "APPLE,PEAR" << 1 << 2;
+        QTest::newRow("any case") << QByteArray("Apple\r\nPEAR\r\nkIwI\r\n") << "APPLE,PEAR,KIWI" << 0 << 0;
+        QTest::newRow("spaces and tabs around") << QByteArray("  apple\t\r\n\tpear  \r\n") << "APPLE,PEAR" << 0 << 0;
+        QTest::newRow("one letter") << QByteArray("a\r\n") << "A" << 0 << 0;
+        QTest::newRow("64 letters") << QByteArray(64, 'q') + "\r\n" << QString(64, 'Q') << 0 << 0;
+        QTest::newRow("65 letters") << QByteArray(65, 'q') + "\r\nok\r\n" << "OK" << 1 << 1;
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF" "apple\r\n") << "APPLE" << 0 << 0;
+        QTest::newRow("empty lines") << QByteArray("\r\napple\r\n\r\n\r\npear\r\n") << "APPLE,PEAR" << 3 << 1;
+        QTest::newRow("blanks only") << QByteArray("  \r\n\t\r\n") << "" << 2 << 1;
+        QTest::newRow("digits") << QByteArray("apple\r\nr2d2\r\n") << "APPLE" << 1 << 2;
+        QTest::newRow("hyphen") << QByteArray("well-known\r\nok\r\n") << "OK" << 1 << 1;
+        QTest::newRow("apostrophe") << QByteArray("don't\r\nok\r\n") << "OK" << 1 << 1;
+        QTest::newRow("two words") << QByteArray("ice cream\r\nok\r\n") << "OK" << 1 << 1;
+        QTest::newRow("UTF-8 accent") << QByteArray("caf\xC3\xA9\r\nok\r\n") << "OK" << 1 << 1;
+        QTest::newRow("Latin-1 accent") << QByteArray("na\xEFve\r\nok\r\n") << "OK" << 1 << 1;
+        QTest::newRow("NUL inside") << QByteArray("ap\0ple\r\nok\r\n", 12) << "OK" << 1 << 1;
+        QTest::newRow("empty file") << QByteArray() << "" << 0 << 0;
+    }
+
+    void reading() {
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        const WordListReading reading = readWordList(readThrough(dir, file));
+        QTEST(joined(reading.words), "words");
+        QTEST(int(reading.skipped), "skipped");
+        QTEST(int(reading.firstSkippedLine), "firstSkipped");
+    }
+
+    // More lines than the old fixed store held are all read.
+    void longFileIsReadWhole() {
+        QTemporaryDir dir;
+        const QByteArray file = lines(60'000);
+        const WordListReading reading = readWordList(readThrough(dir, file));
+        QCOMPARE(reading.words.size(), std::size_t(60'000));
+        QCOMPARE(reading.skipped, std::size_t(0));
+        QCOMPARE(pickWord(reading.words, 0.99999999), reading.words.back());
+    }
+
+    void pickIsUniformOverTheWordsRead_data() {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("index");
+        QTest::newRow("zero") << 0.0 << 0;
+        QTest::newRow("just under a quarter") << 0.2499 << 0;
+        QTest::newRow("a quarter") << 0.25 << 1;
+        QTest::newRow("a half") << 0.5 << 2;
+        QTest::newRow("just under one") << 0.9999999999999999 << 3;
+    }
+
+    void pickIsUniformOverTheWordsRead() {
+        QFETCH(double, r);
+        QFETCH(int, index);
+        const std::vector<std::string> words{"A", "B", "C", "D"};
+        QCOMPARE(pickWord(words, r), words[std::size_t(index)]);
+    }
+
+    // At 45,000 lines the pick lands where the old fixed range put it: line floor(r * 45000) + 1.
+    void pickOver45000LinesKeepsTheOldSlot() {
+        QTemporaryDir dir;
+        const WordListReading reading = readWordList(readThrough(dir, lines(45'000)));
+        QCOMPARE(reading.words.size(), std::size_t(45'000));
+        for (double r : {0.0, 0.123456, 0.5, 0.87654321, 0.99999}) {
+            const auto line = std::size_t(r * 45000 + 1);
+            QCOMPARE(pickWord(reading.words, r), reading.words[line - 1]);
+        }
+    }
+
+    // A shorter file read after a longer one gives only its own words.
+    void replacedFileForgetsTheOldWords() {
+        QTemporaryDir dir;
+        readWordList(readThrough(dir, lines(50, "long")));
+        const WordListReading second = readWordList(readThrough(dir, "short\r\nbrief\r\n"));
+        QCOMPARE(joined(second.words), QString("SHORT,BRIEF"));
+        QCOMPARE(pickWord(second.words, 0.99), std::string("BRIEF"));
+    }
+
+    void unreadableFilesSayWhy_data() {
+        QTest::addColumn<QString>("make");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing") << "nothing" << "No such file or directory";
+        QTest::newRow("a folder") << "folder" << "Is a directory";
+        QTest::newRow("dangling link") << "link" << "No such file or directory";
+    }
+
+    void unreadableFilesSayWhy() {
+        QFETCH(QString, make);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("words.txt");
+        if (make == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir("words.txt"));
+        } else if (make == "link") {
+            QVERIFY(QFile::link(dir.filePath("gone.txt"), path));
+        }
+        const platform::FileContents contents = platform::readFile(path.toStdString());
+        QTEST(QString::fromStdString(contents.error), "error");
+        QVERIFY(contents.bytes.empty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestWordList)
+#include "tst_wordlist.moc"
