@@ -10,7 +10,9 @@
 
 namespace {
 
-const frmImages& images() { return frmImages::store(); }
+const frmImages& images() {
+    return frmImages::store();
+}
 
 // The gap between neighbouring tiles and buttons, in twips.
 constexpr int kGap = 30;
@@ -167,4 +169,6 @@ void frmScrivlet::EnableLetters(bool enabled) {
     }
 }
 
-void frmScrivlet::Tell(const std::string& message) const { platform::messageBox(&form, message); }
+void frmScrivlet::Tell(const std::string& message) const {
+    platform::messageBox(&form, message);
+}

@@ -17,9 +17,8 @@ std::string_view trimBlanks(std::string_view line) {
 
 bool playable(std::string_view word) {
     return !word.empty() && word.size() <= kMaxWordLength &&
-           std::all_of(word.begin(), word.end(), [](char c) {
-               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-           });
+           std::all_of(word.begin(), word.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
 std::string upper(std::string_view word) {
@@ -47,7 +46,8 @@ WordListReading readWordList(std::string_view bytes) {
         const std::string_view line = trimBlanks(bytes.substr(0, end));
         std::size_t next = end;
         if (next < bytes.size()) {
-            next += (bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n') ? 2 : 1;
+            next +=
+                (bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n') ? 2 : 1;
         }
         bytes.remove_prefix(next);
         ++lineNo;

@@ -11,8 +11,10 @@ platform::Picture load(const std::string& name) {
     platform::Picture picture = platform::Picture::fromResource(path.c_str());
     if (picture.isNull()) {
         // Only a broken build or a missing GIF plugin gets here; no game can be shown without it.
-        std::fprintf(stderr, "scrivlet: cannot decode the built-in picture %s (is Qt's GIF plugin installed?)\n",
-                     path.c_str());
+        std::fprintf(
+            stderr,
+            "scrivlet: cannot decode the built-in picture %s (is Qt's GIF plugin installed?)\n",
+            path.c_str());
         std::abort();
     }
     return picture;

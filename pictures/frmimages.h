@@ -7,16 +7,20 @@
 // Every picture the game shows. It is never on screen: the game copies pictures out of it into
 // its own controls. Decoded once, on first use, and kept until the program ends.
 class frmImages {
-public:
+  public:
     static const frmImages& store();
 
     const platform::Picture& picBlank() const { return picBlank_; }
-    const platform::Picture& picLet(int k) const { return picLet_.at(std::size_t(k)); }   // 0 <= k < 26
-    const platform::Picture& picHang(int s) const { return picHang_.at(std::size_t(s)); }  // 0 <= s <= 6
+    const platform::Picture& picLet(int k) const {
+        return picLet_.at(std::size_t(k));
+    }  // 0 <= k < 26
+    const platform::Picture& picHang(int s) const {
+        return picHang_.at(std::size_t(s));
+    }  // 0 <= s <= 6
 
     static constexpr int kStages = 7;
 
-private:
+  private:
     frmImages();
 
     platform::Picture picBlank_;

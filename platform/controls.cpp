@@ -11,7 +11,9 @@ namespace platform {
 
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 QRect pixels(Rect r) {
     return QRect(toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height));
@@ -20,11 +22,11 @@ QRect pixels(Rect r) {
 }  // namespace
 
 class PictureBoxWidget final : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
     Picture picture;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.drawPixmap(0, 0, picture.pixmap());
@@ -32,13 +34,13 @@ protected:
 };
 
 class ImageWidget final : public QWidget {
-public:
+  public:
     ImageWidget(QWidget* parent, int index, std::shared_ptr<std::function<void(int)>> handler)
         : QWidget(parent), index_(index), handler_(std::move(handler)) {}
 
     Picture picture;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         // Drawn from the full-size artwork each time, so it stays smooth at any screen density.
@@ -60,7 +62,7 @@ protected:
         }
     }
 
-private:
+  private:
     int index_;
     bool pressed_ = false;
     std::shared_ptr<std::function<void(int)>> handler_;
@@ -75,7 +77,9 @@ Form::Form(std::string_view name, std::string_view caption, Rect clientArea)
 
 Form::~Form() = default;
 
-void Form::show() { window_->show(); }
+void Form::show() {
+    window_->show();
+}
 
 PictureBox::PictureBox(Form& form, std::string_view name, Rect place)
     : widget_(new PictureBoxWidget(form.widget())) {
@@ -88,7 +92,9 @@ void PictureBox::setPicture(const Picture& picture) {
     widget_->update();
 }
 
-const Picture& PictureBox::picture() const { return widget_->picture; }
+const Picture& PictureBox::picture() const {
+    return widget_->picture;
+}
 
 CommandButton::CommandButton(Form& form, std::string_view name, std::string_view caption,
                              Rect place)
@@ -97,14 +103,17 @@ CommandButton::CommandButton(Form& form, std::string_view name, std::string_view
     button_->setGeometry(pixels(place));
 }
 
-void CommandButton::setVisible(bool visible) { button_->setVisible(visible); }
+void CommandButton::setVisible(bool visible) {
+    button_->setVisible(visible);
+}
 
-bool CommandButton::visible() const { return !button_->isHidden(); }
+bool CommandButton::visible() const {
+    return !button_->isHidden();
+}
 
 void CommandButton::onClick(std::function<void()> handler) {
-    QObject::connect(button_, &QPushButton::clicked, button_, [handler = std::move(handler)] {
-        handler();
-    });
+    QObject::connect(button_, &QPushButton::clicked, button_,
+                     [handler = std::move(handler)] { handler(); });
 }
 
 void ImageControl::setPicture(const Picture& picture) {
@@ -112,22 +121,40 @@ void ImageControl::setPicture(const Picture& picture) {
     widget_->update();
 }
 
-const Picture& ImageControl::picture() const { return widget_->picture; }
-int ImageControl::left() const { return toTwips(widget_->x()); }
-void ImageControl::setLeft(int left) { widget_->move(toPixels(left), widget_->y()); }
-int ImageControl::top() const { return toTwips(widget_->y()); }
-void ImageControl::setTop(int top) { widget_->move(widget_->x(), toPixels(top)); }
-int ImageControl::width() const { return toTwips(widget_->width()); }
+const Picture& ImageControl::picture() const {
+    return widget_->picture;
+}
+int ImageControl::left() const {
+    return toTwips(widget_->x());
+}
+void ImageControl::setLeft(int left) {
+    widget_->move(toPixels(left), widget_->y());
+}
+int ImageControl::top() const {
+    return toTwips(widget_->y());
+}
+void ImageControl::setTop(int top) {
+    widget_->move(widget_->x(), toPixels(top));
+}
+int ImageControl::width() const {
+    return toTwips(widget_->width());
+}
 // Asked of the control itself, not of its window, so the answer holds before the window shows.
-bool ImageControl::visible() const { return !widget_->isHidden(); }
-void ImageControl::setVisible(bool visible) { widget_->setVisible(visible); }
-bool ImageControl::enabled() const { return widget_->isEnabled(); }
-void ImageControl::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
+bool ImageControl::visible() const {
+    return !widget_->isHidden();
+}
+void ImageControl::setVisible(bool visible) {
+    widget_->setVisible(visible);
+}
+bool ImageControl::enabled() const {
+    return widget_->isEnabled();
+}
+void ImageControl::setEnabled(bool enabled) {
+    widget_->setEnabled(enabled);
+}
 
 ControlArray::ControlArray(Form& form, std::string_view name)
-    : parent_(form.widget()),
-      name_(name),
-      handler_(std::make_shared<std::function<void(int)>>()) {}
+    : parent_(form.widget()), name_(name), handler_(std::make_shared<std::function<void(int)>>()) {}
 
 ImageWidget* ControlArray::make(int k) {
     assert(k >= 0 && !exists(k));
@@ -173,7 +200,9 @@ ImageControl ControlArray::operator[](int k) const {
     return ImageControl(elements_[std::size_t(k)]);
 }
 
-void ControlArray::onClick(std::function<void(int)> handler) { *handler_ = std::move(handler); }
+void ControlArray::onClick(std::function<void(int)> handler) {
+    *handler_ = std::move(handler);
+}
 
 }  // namespace platform
 

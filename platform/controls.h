@@ -19,7 +19,7 @@ class PictureBoxWidget;
 
 // A top-level window. Its controls are children of it and live as long as it does.
 class Form {
-public:
+  public:
     // The window is not shown until show(); its client area sits at clientArea on the screen.
     Form(std::string_view name, std::string_view caption, Rect clientArea);
     ~Form();
@@ -29,24 +29,24 @@ public:
     void show();
     QWidget* widget() const { return window_.get(); }
 
-private:
+  private:
     std::unique_ptr<QWidget> window_;
 };
 
 // Shows its picture at natural size from its top-left corner; whatever lies outside is cut off.
 class PictureBox {
-public:
+  public:
     PictureBox(Form& form, std::string_view name, Rect place);
 
     void setPicture(const Picture& picture);
     const Picture& picture() const;
 
-private:
+  private:
     PictureBoxWidget* widget_;  // owned by the form
 };
 
 class CommandButton {
-public:
+  public:
     CommandButton(Form& form, std::string_view name, std::string_view caption, Rect place);
 
     void setVisible(bool visible);
@@ -54,14 +54,14 @@ public:
     // Reported only while the button is shown.
     void onClick(std::function<void()> handler);
 
-private:
+  private:
     QPushButton* button_;  // owned by the form
 };
 
 // One element of a control array: draws its picture stretched to its own size. A handle: copying
 // it copies the reference, not the control.
 class ImageControl {
-public:
+  public:
     explicit ImageControl(ImageWidget* widget) : widget_(widget) {}
 
     void setPicture(const Picture& picture);
@@ -76,7 +76,7 @@ public:
     bool enabled() const;
     void setEnabled(bool enabled);
 
-private:
+  private:
     ImageWidget* widget_;
 };
 
@@ -84,7 +84,7 @@ private:
 // Elements placed at design time stay for the life of the form; the others are created as copies
 // of element 0 and destroyed again while the game runs.
 class ControlArray {
-public:
+  public:
     ControlArray(Form& form, std::string_view name);
 
     // A design-time element, shown at once.
@@ -100,7 +100,7 @@ public:
     // Clicks on any element, visible and enabled, reach handler with that element's index.
     void onClick(std::function<void(int)> handler);
 
-private:
+  private:
     ImageWidget* make(int k);
 
     QWidget* parent_;

@@ -19,7 +19,9 @@ struct Descriptor {
     }
 };
 
-FileContents failure(int error) { return {{}, std::strerror(error)}; }
+FileContents failure(int error) {
+    return {{}, std::strerror(error)};
+}
 }  // namespace
 
 FileContents readFile(const std::filesystem::path& path) {

@@ -2,6 +2,8 @@
 
 namespace platform {
 
-Picture Picture::fromResource(const char* path) { return Picture(QPixmap(QString::fromUtf8(path))); }
+Picture Picture::fromResource(const char* path) {
+    return Picture(QPixmap(QString::fromUtf8(path)));
+}
 
 }  // namespace platform

@@ -7,7 +7,7 @@ namespace platform {
 // A decoded picture. Copies are cheap and share their pixels, so a control showing a picture
 // from the store holds the very same image.
 class Picture {
-public:
+  public:
     Picture() = default;
 
     // Decodes an image compiled into the program; a null picture when it is missing or unreadable.
@@ -16,10 +16,12 @@ public:
     bool isNull() const { return pixmap_.isNull(); }
     int width() const { return pixmap_.width(); }    // pixels
     int height() const { return pixmap_.height(); }  // pixels
-    bool sameAs(const Picture& other) const { return pixmap_.cacheKey() == other.pixmap_.cacheKey(); }
+    bool sameAs(const Picture& other) const {
+        return pixmap_.cacheKey() == other.pixmap_.cacheKey();
+    }
     const QPixmap& pixmap() const { return pixmap_; }
 
-private:
+  private:
     explicit Picture(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
     QPixmap pixmap_;
 };

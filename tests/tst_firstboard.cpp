@@ -1,5 +1,7 @@
 // The window as it first shows, through the real controls.
 #include <QTest>
+#include <iostream>
+#include <sstream>
 
 #include "board.h"
 #include "pictures/frmimages.h"
@@ -7,7 +9,7 @@
 class TestFirstBoard : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void windowPlace() {
         GameFixture fixture("cat\r\n");
         QVERIFY(fixture.game().Load());
@@ -49,8 +51,8 @@ private Q_SLOTS:
             QCOMPARE(fixture.tile(i)->geometry(), QRect(144 + 18 * i, 136, 16, 25));
         }
         for (int k = 0; k < 26; ++k) {
-            const QRect expected = k < 13 ? QRect(136 + 18 * k, 16, 16, 23)
-                                          : QRect(136 + 18 * (k - 13), 40, 16, 23);
+            const QRect expected =
+                k < 13 ? QRect(136 + 18 * k, 16, 16, 23) : QRect(136 + 18 * (k - 13), 40, 16, 23);
             QCOMPARE(fixture.letterButton(k)->geometry(), expected);
             QVERIFY(fixture.letterButton(k)->isEnabled());
         }
@@ -69,7 +71,7 @@ private Q_SLOTS:
 
         QCOMPARE(shot.pixel(144 + 5, 136 + 10), qRgb(181, 181, 181));
         QCOMPARE(shot.pixel(144 + 5, 136 + 24), qRgb(48, 48, 48));
-        QCOMPARE(shot.pixel(10, 8 + 50), qRgb(0, 0, 0));    // the post
+        QCOMPARE(shot.pixel(10, 8 + 50), qRgb(0, 0, 0));  // the post
         QCOMPARE(shot.pixel(30, 8 + 50), qRgb(255, 255, 255));
         // Some red in every letter button.
         for (int k = 0; k < 26; ++k) {
@@ -102,13 +104,29 @@ private Q_SLOTS:
         QCOMPARE(fixture.game().secretWordNow(), std::string("THREE"));
     }
 
+    // Skipped lines cost the player nothing but get one line on standard error for whoever
+    // keeps the list.
+    void skippedLinesAreReported() {
+        std::ostringstream err;
+        std::streambuf* saved = std::cerr.rdbuf(err.rdbuf());
+        GameFixture fixture("apple\r\n\r\nx-ray\r\npear\r\n42\r\n");
+        const bool loaded = fixture.game().Load();
+        std::cerr.rdbuf(saved);
+        QVERIFY(loaded);
+        QVERIFY(fixture.messages.isEmpty());
+        QCOMPARE(QString::fromStdString(err.str()),
+                 "scrivlet: skipped 3 line(s) of " + fixture.wordsPath() +
+                     " that are not one word of 1 to 64 letters A to Z; the first is line 2\n");
+    }
+
     void unreadableListEndsStartUp_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << QByteArray() << "Cannot read the word list %1: No such file or directory";
-        QTest::newRow("no playable line")
-            << QByteArray("  \r\n42\r\nrock'n'roll\r\n")
-            << "The word list %1 has no playable word: each line must be one word of the letters A to Z";
+        QTest::newRow("missing") << QByteArray()
+                                 << "Cannot read the word list %1: No such file or directory";
+        QTest::newRow("no playable line") << QByteArray("  \r\n42\r\nrock'n'roll\r\n")
+                                          << "The word list %1 has no playable word: each line "
+                                             "must be one word of the letters A to Z";
     }
 
     void unreadableListEndsStartUp() {

@@ -7,16 +7,20 @@
 
 namespace {
 
-QImage image(const platform::Picture& picture) { return picture.pixmap().toImage(); }
+QImage image(const platform::Picture& picture) {
+    return picture.pixmap().toImage();
+}
 
-bool black(const QImage& img, int x, int y) { return img.pixel(x, y) == qRgb(0, 0, 0); }
+bool black(const QImage& img, int x, int y) {
+    return img.pixel(x, y) == qRgb(0, 0, 0);
+}
 
 }  // namespace
 
 class TestPictures : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void blankTileIsGreyWithADarkUnderline() {
         const QImage tile = image(frmImages::store().picBlank());
         QCOMPARE(tile.size(), QSize(16, 25));
@@ -47,7 +51,8 @@ private Q_SLOTS:
         int narrowest = 99;
         for (int k = 0; k < 26; ++k) {
             const QImage letter = image(frmImages::store().picLet(k));
-            QVERIFY2(letter.width() >= 18 && letter.width() <= 42, qPrintable(QString(QChar('A' + k))));
+            QVERIFY2(letter.width() >= 18 && letter.width() <= 42,
+                     qPrintable(QString(QChar('A' + k))));
             QVERIFY(letter.height() >= 49 && letter.height() <= 56);
             narrowest = std::min(narrowest, letter.width());
             QCOMPARE(qAlpha(letter.pixel(0, 0)), 0);
@@ -82,10 +87,10 @@ private Q_SLOTS:
             const QImage stage = image(frmImages::store().picHang(s));
             QCOMPARE(stage.size(), QSize(150, 150));
             QVERIFY(!black(stage, 0, 0));
-            QVERIFY(black(stage, 10, 1) && black(stage, 11, 148));  // post
-            QVERIFY(black(stage, 50, 1) && black(stage, 86, 2));    // beam
-            QVERIFY(black(stage, 85, 16) && black(stage, 86, 10));  // rope
-            QVERIFY(black(stage, 0, 144) && black(stage, 25, 148)); // base
+            QVERIFY(black(stage, 10, 1) && black(stage, 11, 148));   // post
+            QVERIFY(black(stage, 50, 1) && black(stage, 86, 2));     // beam
+            QVERIFY(black(stage, 85, 16) && black(stage, 86, 10));   // rope
+            QVERIFY(black(stage, 0, 144) && black(stage, 25, 148));  // base
             QVERIFY(!black(stage, 12, 100) && !black(stage, 26, 146));
             // Nothing is drawn where the gallows box cuts the picture off.
             for (int y = 0; y < 150; ++y) {
@@ -93,11 +98,11 @@ private Q_SLOTS:
                     QVERIFY(!black(stage, x, y));
                 }
             }
-            QCOMPARE(black(stage, 73, 29), s >= 1);  // the head's left side
-            QCOMPARE(black(stage, 84, 70), s >= 2);  // body
-            QCOMPARE(black(stage, 61, 46) || black(stage, 61, 47), s >= 3);    // left hand
-            QCOMPARE(black(stage, 110, 45) || black(stage, 110, 46), s >= 4);  // right hand
-            QCOMPARE(black(stage, 58, 115) || black(stage, 58, 116), s >= 5);  // left foot
+            QCOMPARE(black(stage, 73, 29), s >= 1);                          // the head's left side
+            QCOMPARE(black(stage, 84, 70), s >= 2);                          // body
+            QCOMPARE(black(stage, 61, 46) || black(stage, 61, 47), s >= 3);  // left hand
+            QCOMPARE(black(stage, 110, 45) || black(stage, 110, 46), s >= 4);    // right hand
+            QCOMPARE(black(stage, 58, 115) || black(stage, 58, 116), s >= 5);    // left foot
             QCOMPARE(black(stage, 111, 115) || black(stage, 111, 116), s >= 6);  // right foot
             // The round eyes turn into slanted bars at the end.
             QCOMPARE(black(stage, 78, 26), s >= 1 && s < 6);

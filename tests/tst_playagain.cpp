@@ -23,7 +23,7 @@ void win(GameFixture& fixture) {
 class TestPlayAgain : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     // The board after "PLAY AGAIN" is the first board of the new word, whatever came before.
     void restoresTheFirstBoard_data() {
         QTest::addColumn<double>("first");
@@ -61,8 +61,8 @@ private Q_SLOTS:
             QCOMPARE(fixture.tile(i)->geometry(), QRect(144 + 18 * i, 136, 16, 25));
         }
         for (int k = 0; k < 26; ++k) {
-            const QRect expected = k < 13 ? QRect(136 + 18 * k, 16, 16, 23)
-                                          : QRect(136 + 18 * (k - 13), 40, 16, 23);
+            const QRect expected =
+                k < 13 ? QRect(136 + 18 * k, 16, 16, 23) : QRect(136 + 18 * (k - 13), 40, 16, 23);
             QCOMPARE(fixture.letterButton(k)->geometry(), expected);
         }
         QCOMPARE(childControls(fixture.window()), controlsAtStart + n);
@@ -87,8 +87,9 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(fixture.wordsPath()));
         fixture.clickAgain();
         QCOMPARE(fixture.messages.size(), 1);
-        QCOMPARE(QString::fromStdString(fixture.messages[0]),
-                 "Cannot read the word list " + fixture.wordsPath() + ": No such file or directory");
+        QCOMPARE(
+            QString::fromStdString(fixture.messages[0]),
+            "Cannot read the word list " + fixture.wordsPath() + ": No such file or directory");
         QCOMPARE(fixture.game().secretWordNow(), std::string("BETA"));
         QCOMPARE(fixture.board().tiles, QString("____"));
         QCOMPARE(fixture.board().letters, kAll);

@@ -12,7 +12,8 @@ namespace {
 std::string readThrough(const QTemporaryDir& dir, const QByteArray& bytes) {
     const QString path = dir.filePath("words.txt");
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
         return "cannot write " + path.toStdString();
     }
     file.close();
@@ -48,7 +49,7 @@ QByteArray lines(int count, const char* prefix = "word") {
 class TestWordList : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void reading_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("words");
@@ -59,15 +60,24 @@ private Q_SLOTS:
         QTest::newRow("LF alone") << QByteArray("apple\npear\n") << "APPLE,PEAR" << 0 << 0;
         QTest::newRow("CR alone") << QByteArray("apple\rpear\r") << "APPLE,PEAR" << 0 << 0;
         QTest::newRow("mixed endings") << QByteArray("a\r\nb\nc\rd") << "A,B,C,D" << 0 << 0;
-        QTest::newRow("last line unterminated") << QByteArray("apple\r\npear") << "APPLE,PEAR" << 0 << 0;
-        QTest::newRow("LF CR is two endings") << QByteArray("apple\n\rpear") << "APPLE,PEAR" << 1 << 2;
-        QTest::newRow("any case") << QByteArray("Apple\r\nPEAR\r\nkIwI\r\n") << "APPLE,PEAR,KIWI" << 0 << 0;
-        QTest::newRow("spaces and tabs around") << QByteArray("  apple\t\r\n\tpear  \r\n") << "APPLE,PEAR" << 0 << 0;
+        QTest::newRow("last line unterminated")
+            << QByteArray("apple\r\npear") << "APPLE,PEAR" << 0 << 0;
+        QTest::newRow("LF CR is two endings")
+            << QByteArray("apple\n\rpear") << "APPLE,PEAR" << 1 << 2;
+        QTest::newRow("any case") << QByteArray("Apple\r\nPEAR\r\nkIwI\r\n") << "APPLE,PEAR,KIWI"
+                                  << 0 << 0;
+        QTest::newRow("spaces and tabs around")
+            << QByteArray("  apple\t\r\n\tpear  \r\n") << "APPLE,PEAR" << 0 << 0;
         QTest::newRow("one letter") << QByteArray("a\r\n") << "A" << 0 << 0;
         QTest::newRow("64 letters") << QByteArray(64, 'q') + "\r\n" << QString(64, 'Q') << 0 << 0;
-        QTest::newRow("65 letters") << QByteArray(65, 'q') + "\r\nok\r\n" << "OK" << 1 << 1;
-        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF" "apple\r\n") << "APPLE" << 0 << 0;
-        QTest::newRow("empty lines") << QByteArray("\r\napple\r\n\r\n\r\npear\r\n") << "APPLE,PEAR" << 3 << 1;
+        QTest::newRow("65 letters") << QByteArray(65, 'q') + "\r\nok\r\n"
+                                    << "OK" << 1 << 1;
+        QTest::newRow("byte order mark") << QByteArray(
+                                                "\xEF\xBB\xBF"
+                                                "apple\r\n")
+                                         << "APPLE" << 0 << 0;
+        QTest::newRow("empty lines")
+            << QByteArray("\r\napple\r\n\r\n\r\npear\r\n") << "APPLE,PEAR" << 3 << 1;
         QTest::newRow("blanks only") << QByteArray("  \r\n\t\r\n") << "" << 2 << 1;
         QTest::newRow("digits") << QByteArray("apple\r\nr2d2\r\n") << "APPLE" << 1 << 2;
         QTest::newRow("hyphen") << QByteArray("well-known\r\nok\r\n") << "OK" << 1 << 1;
@@ -138,9 +148,12 @@ private Q_SLOTS:
     void unreadableFilesSayWhy_data() {
         QTest::addColumn<QString>("make");
         QTest::addColumn<QString>("error");
-        QTest::newRow("missing") << "nothing" << "No such file or directory";
-        QTest::newRow("a folder") << "folder" << "Is a directory";
-        QTest::newRow("dangling link") << "link" << "No such file or directory";
+        QTest::newRow("missing") << "nothing"
+                                 << "No such file or directory";
+        QTest::newRow("a folder") << "folder"
+                                  << "Is a directory";
+        QTest::newRow("dangling link") << "link"
+                                       << "No such file or directory";
     }
 
     void unreadableFilesSayWhy() {

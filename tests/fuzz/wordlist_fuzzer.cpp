@@ -1,0 +1,101 @@
+// Whatever the bytes, the word list reader must not crash and must give only playable words:
+// checked against a second, deliberately naive reading of the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/wordlist.h"
+
+namespace {
+
+// One character at a time, the slow and obvious way.
+std::vector<std::string> naiveLines(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        bytes.remove_prefix(3);
+    }
+    std::vector<std::string> lines;
+    std::string line;
+    bool open = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            open = false;
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            line += c;
+            open = true;
+        }
+    }
+    if (open) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string naiveWord(const std::string& line) {
+    std::size_t first = 0, last = line.size();
+    while (first < last && (line[first] == ' ' || line[first] == '\t')) {
+        ++first;
+    }
+    while (last > first && (line[last - 1] == ' ' || line[last - 1] == '\t')) {
+        --last;
+    }
+    std::string word;
+    for (std::size_t i = first; i < last; ++i) {
+        const char c = line[i];
+        if (c >= 'a' && c <= 'z') {
+            word += char(c - 32);
+        } else if (c >= 'A' && c <= 'Z') {
+            word += c;
+        } else {
+            return {};
+        }
+    }
+    return word.size() <= kMaxWordLength ? word : std::string();
+}
+
+void check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const WordListReading reading = readWordList(bytes);
+
+    std::vector<std::string> expected;
+    std::size_t skipped = 0, firstSkipped = 0;
+    const std::vector<std::string> lines = naiveLines(bytes);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string word = naiveWord(lines[i]);
+        if (word.empty()) {
+            firstSkipped = skipped++ == 0 ? i + 1 : firstSkipped;
+        } else {
+            expected.push_back(std::move(word));
+        }
+    }
+    check(reading.words == expected);
+    check(reading.skipped == skipped);
+    check(reading.firstSkippedLine == firstSkipped);
+    for (const std::string& word : reading.words) {
+        check(!word.empty() && word.size() <= kMaxWordLength);
+        for (char c : word) {
+            check(c >= 'A' && c <= 'Z');
+        }
+    }
+    if (!reading.words.empty()) {
+        check(&pickWord(reading.words, 0.0) == &reading.words.front());
+        check(&pickWord(reading.words, 0.9999999999999999) == &reading.words.back());
+    }
+    return 0;
+}
