@@ -10,9 +10,7 @@
 
 namespace {
 
-const frmImages& images() {
-    return frmImages::store();
-}
+const frmImages& images() { return frmImages::store(); }
 
 // The gap between neighbouring tiles and buttons, in twips.
 constexpr int kGap = 30;
@@ -22,18 +20,21 @@ constexpr int kGap = 30;
 frmScrivlet::frmScrivlet(std::filesystem::path folder, platform::RandomSource& randomSource)
     : form("frmScrivlet", platform::kProgramName, {2325, 2100, 6405, 2535}),
       picScrivlet(form, "picScrivlet", {0, 120, 1815, 2310}),
-      imgSpace(form, "imgSpace"),
-      imgLetter(form, "imgLetter"),
+      imgSpace(form, "imgSpace", platform::ControlArray::Role::Graphic),
+      imgLetter(form, "imgLetter", platform::ControlArray::Role::Button),
       cmdAgain(form, "cmdAgain", "PLAY AGAIN", {4800, 1320, 1455, 495}),
       wordListPath(std::move(folder) / "words.txt"),
       random(randomSource) {
     imgSpace.place(0, {2160, 2040, 240, 375}, images().picBlank());
     imgLetter.place(0, {2040, 240, 240, 345}, images().picLet(0));
     imgLetter.place(13, {2040, 600, 240, 345}, images().picLet(13));
+    imgLetter[0].setAccessibleName("A");
+    imgLetter[13].setAccessibleName("N");
     picScrivlet.setPicture(images().picHang(0));
     cmdAgain.setVisible(false);
     imgLetter.onClick([this](int k) { imgLetter_Click(k); });
     cmdAgain.onClick([this] { cmdAgain_Click(); });
+    form.onKey([this](char key) { Form_KeyPress(key); });
 }
 
 bool frmScrivlet::Load() {
@@ -51,7 +52,7 @@ bool frmScrivlet::StartGame() {
     secretWord = pickWord(wordList, random.next());
     lettersLeft = int(secretWord.size());
     misses = 0;
-    picScrivlet.setPicture(images().picHang(0));
+    ShowGallows(0);
 
     const int n = int(secretWord.size());
     for (int i = 1; i < n; ++i) {
@@ -59,11 +60,15 @@ bool frmScrivlet::StartGame() {
         imgSpace[i].setVisible(true);
         imgSpace[i].setLeft(imgSpace[i - 1].left() + imgSpace[i - 1].width() + kGap);
     }
+    for (int i = 0; i < n; ++i) {
+        ShowTile(i, images().picBlank(), "blank");
+    }
     for (int k = 1; k <= 12; ++k) {
         imgLetter.create(k);
         imgLetter[k].setVisible(true);
         imgLetter[k].setLeft(imgLetter[k - 1].left() + imgLetter[k - 1].width() + kGap);
         imgLetter[k].setPicture(images().picLet(k));
+        imgLetter[k].setAccessibleName(letters[std::size_t(k)]);
     }
     // New buttons copy button 0's place, which is in the first row.
     for (int k = 14; k <= 25; ++k) {
@@ -72,6 +77,7 @@ bool frmScrivlet::StartGame() {
         imgLetter[k].setTop(imgLetter[k - 1].top());
         imgLetter[k].setLeft(imgLetter[k - 1].left() + imgLetter[k - 1].width() + kGap);
         imgLetter[k].setPicture(images().picLet(k));
+        imgLetter[k].setAccessibleName(letters[std::size_t(k)]);
     }
     // New buttons also copy button 0's enabled state, which the last game left off.
     EnableLetters(true);
@@ -109,7 +115,7 @@ bool frmScrivlet::ReadWordList() {
 void frmScrivlet::imgLetter_Click(int k) {
     if (secretWord.find(letters[std::size_t(k)]) == std::string::npos) {
         ++misses;
-        picScrivlet.setPicture(images().picHang(misses));
+        ShowGallows(misses);
         if (misses == kMissesToLose) {
             Tell("GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'");
             RevealWord();
@@ -119,14 +125,13 @@ void frmScrivlet::imgLetter_Click(int k) {
     } else {
         RevealLetter(secretWord, k);
     }
-    imgLetter[k].setEnabled(false);
-    imgLetter[k].setVisible(false);
+    RetireLetter(k);
 }
 
 void frmScrivlet::RevealLetter(const std::string& text, int k) {
     for (std::size_t p = 0; p < text.size(); ++p) {
         if (text[p] == letters[std::size_t(k)][0]) {
-            imgSpace[int(p)].setPicture(images().picLet(k));
+            ShowTile(int(p), images().picLet(k), letters[std::size_t(k)]);
             if (--lettersLeft == 0) {
                 EnableLetters(false);
                 Tell("YOU WIN!!!!!!!");
@@ -142,7 +147,7 @@ void frmScrivlet::RevealWord() {
         const int k = secretWord[p] - 'A';
         // Only letters have pictures; anything else keeps its blank tile.
         if (k >= 0 && k < 26) {
-            imgSpace[int(p)].setPicture(images().picLet(k));
+            ShowTile(int(p), images().picLet(k), letters[std::size_t(k)]);
         }
     }
 }
@@ -157,10 +162,22 @@ void frmScrivlet::cmdAgain_Click() {
     for (int i = 1; i < int(secretWord.size()); ++i) {
         imgSpace.destroy(i);
     }
-    imgLetter[0].setVisible(true);
-    imgLetter[13].setVisible(true);
+    for (int k : {0, 13}) {
+        imgLetter[k].setVisible(true);
+        imgLetter[k].setAccessibleDescription("");
+    }
     imgSpace[0].setPicture(images().picBlank());
     StartGame();
+}
+
+// The keyboard plays as the mouse does: a letter key is a click on its button, and only counts
+// while that button could be clicked; Enter and Space press "PLAY AGAIN" while it shows.
+void frmScrivlet::Form_KeyPress(char key) {
+    if (key >= 'A' && key <= 'Z') {
+        imgLetter.click(key - 'A');
+    } else if (key == '\n' || key == ' ') {
+        cmdAgain.click();
+    }
 }
 
 void frmScrivlet::EnableLetters(bool enabled) {
@@ -169,6 +186,23 @@ void frmScrivlet::EnableLetters(bool enabled) {
     }
 }
 
-void frmScrivlet::Tell(const std::string& message) const {
-    platform::messageBox(&form, message);
+void frmScrivlet::RetireLetter(int k) {
+    imgLetter[k].setEnabled(false);
+    imgLetter[k].setVisible(false);
+    imgLetter[k].setAccessibleDescription("used");
 }
+
+// Tiles and the gallows tell a screen reader what they show as their pictures change.
+void frmScrivlet::ShowTile(int i, const platform::Picture& picture, const std::string& shows) {
+    imgSpace[i].setPicture(picture);
+    imgSpace[i].setAccessibleName("letter " + std::to_string(i + 1) + " of " +
+                                  std::to_string(secretWord.size()) + ", " + shows);
+}
+
+void frmScrivlet::ShowGallows(int stage) {
+    picScrivlet.setPicture(images().picHang(stage));
+    picScrivlet.setAccessibleName("gallows, " + std::to_string(stage) + " of " +
+                                  std::to_string(kMissesToLose) + " wrong guesses");
+}
+
+void frmScrivlet::Tell(const std::string& message) const { platform::messageBox(&form, message); }

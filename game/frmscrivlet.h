@@ -11,7 +11,7 @@
 // The game's one window: the gallows, a tile per letter of the secret word, the 26 letter buttons
 // and "PLAY AGAIN". It owns every piece of game state.
 class frmScrivlet {
-  public:
+public:
     static constexpr int kMissesToLose = 6;
 
     // Words come from words.txt in folder; random chooses among them at every game start.
@@ -27,14 +27,18 @@ class frmScrivlet {
     int lettersLeftNow() const { return lettersLeft; }
     int missesNow() const { return misses; }
 
-  private:
+private:
     bool StartGame();
     bool ReadWordList();
     void imgLetter_Click(int k);
     void cmdAgain_Click();
     void RevealLetter(const std::string& text, int k);
     void RevealWord();
+    void Form_KeyPress(char key);
     void EnableLetters(bool enabled);
+    void RetireLetter(int k);
+    void ShowTile(int i, const platform::Picture& picture, const std::string& shows);
+    void ShowGallows(int stage);
     void Tell(const std::string& message) const;
 
     platform::Form form;

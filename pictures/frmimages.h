@@ -7,7 +7,7 @@
 // Every picture the game shows. It is never on screen: the game copies pictures out of it into
 // its own controls. Decoded once, on first use, and kept until the program ends.
 class frmImages {
-  public:
+public:
     static const frmImages& store();
 
     const platform::Picture& picBlank() const { return picBlank_; }
@@ -20,7 +20,7 @@ class frmImages {
 
     static constexpr int kStages = 7;
 
-  private:
+private:
     frmImages();
 
     platform::Picture picBlank_;

@@ -1,5 +1,8 @@
 #include "controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -11,9 +14,7 @@ namespace platform {
 
 namespace {
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QRect pixels(Rect r) {
     return QRect(toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height));
@@ -22,25 +23,59 @@ QRect pixels(Rect r) {
 }  // namespace
 
 class PictureBoxWidget final : public QWidget {
-  public:
+public:
     using QWidget::QWidget;
     Picture picture;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.drawPixmap(0, 0, picture.pixmap());
     }
 };
 
+class FormWidget final : public QWidget {
+public:
+    std::function<void(char)> keyHandler;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+        char pressed = 0;
+        if (plain && key >= Qt::Key_A && key <= Qt::Key_Z) {
+            pressed = char('A' + (key - Qt::Key_A));
+        } else if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            pressed = '\n';
+        } else if (plain && key == Qt::Key_Space) {
+            pressed = ' ';
+        }
+        if (pressed == 0 || !keyHandler) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        keyHandler(pressed);
+    }
+};
+
 class ImageWidget final : public QWidget {
-  public:
-    ImageWidget(QWidget* parent, int index, std::shared_ptr<std::function<void(int)>> handler)
-        : QWidget(parent), index_(index), handler_(std::move(handler)) {}
+public:
+    ImageWidget(QWidget* parent, int index, ControlArray::Role accessibleRole,
+                std::shared_ptr<std::function<void(int)>> handler)
+        : QWidget(parent), role(accessibleRole), index_(index), handler_(std::move(handler)) {}
 
     Picture picture;
+    const ControlArray::Role role;
 
-  protected:
+    bool clickable() const { return !isHidden() && isEnabled() && *handler_; }
+
+    void click() {
+        if (clickable()) {
+            (*handler_)(index_);  // may open a modal box; nothing of this widget is used after it
+        }
+    }
+
+protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         // Drawn from the full-size artwork each time, so it stays smooth at any screen density.
@@ -54,22 +89,65 @@ class ImageWidget final : public QWidget {
 
     // A click is a press and a release on the same control, as on any button.
     void mouseReleaseEvent(QMouseEvent* event) override {
-        const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                           rect().contains(event->position().toPoint());
+        const bool clicked = pressed_ && event->button() == Qt::LeftButton &&
+                             rect().contains(event->position().toPoint());
         pressed_ = false;
-        if (click && !isHidden() && isEnabled() && *handler_) {
-            (*handler_)(index_);  // may open a modal box; nothing of this widget is used after it
+        if (clicked) {
+            click();
         }
     }
 
-  private:
+private:
     int index_;
     bool pressed_ = false;
     std::shared_ptr<std::function<void(int)>> handler_;
 };
 
+// Image controls present themselves as buttons that can be pressed, or as pictures; the picture
+// box as a picture. Qt would call all of them plain client areas.
+class AccessibleImage final : public QAccessibleWidget {
+public:
+    explicit AccessibleImage(ImageWidget* widget)
+        : QAccessibleWidget(widget, widget->role == ControlArray::Role::Button
+                                        ? QAccessible::Button
+                                        : QAccessible::Graphic) {}
+
+    QStringList actionNames() const override {
+        return image()->role == ControlArray::Role::Button && image()->clickable()
+                   ? QStringList{pressAction()}
+                   : QStringList{};
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction() && image()->role == ControlArray::Role::Button) {
+            image()->click();
+        }
+    }
+
+private:
+    ImageWidget* image() const { return static_cast<ImageWidget*>(widget()); }
+};
+
+namespace {
+QAccessibleInterface* accessibleControl(const QString&, QObject* object) {
+    if (auto* image = dynamic_cast<ImageWidget*>(object)) {
+        return new AccessibleImage(image);
+    }
+    if (auto* box = dynamic_cast<PictureBoxWidget*>(object)) {
+        return new QAccessibleWidget(box, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+void installAccessibility() {
+    static const bool installed = (QAccessible::installFactory(accessibleControl), true);
+    (void)installed;
+}
+}  // namespace
+
 Form::Form(std::string_view name, std::string_view caption, Rect clientArea)
-    : window_(std::make_unique<QWidget>()) {
+    : window_(std::make_unique<FormWidget>()) {
+    installAccessibility();
     window_->setObjectName(qs(name));
     window_->setWindowTitle(qs(caption));
     window_->setGeometry(pixels(clientArea));
@@ -77,8 +155,12 @@ Form::Form(std::string_view name, std::string_view caption, Rect clientArea)
 
 Form::~Form() = default;
 
-void Form::show() {
-    window_->show();
+void Form::show() { window_->show(); }
+
+QWidget* Form::widget() const { return window_.get(); }
+
+void Form::onKey(std::function<void(char key)> handler) {
+    window_->keyHandler = std::move(handler);
 }
 
 PictureBox::PictureBox(Form& form, std::string_view name, Rect place)
@@ -92,8 +174,10 @@ void PictureBox::setPicture(const Picture& picture) {
     widget_->update();
 }
 
-const Picture& PictureBox::picture() const {
-    return widget_->picture;
+const Picture& PictureBox::picture() const { return widget_->picture; }
+
+void PictureBox::setAccessibleName(const std::string& name) {
+    widget_->setAccessibleName(QString::fromStdString(name));
 }
 
 CommandButton::CommandButton(Form& form, std::string_view name, std::string_view caption,
@@ -103,12 +187,14 @@ CommandButton::CommandButton(Form& form, std::string_view name, std::string_view
     button_->setGeometry(pixels(place));
 }
 
-void CommandButton::setVisible(bool visible) {
-    button_->setVisible(visible);
-}
+void CommandButton::setVisible(bool visible) { button_->setVisible(visible); }
 
-bool CommandButton::visible() const {
-    return !button_->isHidden();
+bool CommandButton::visible() const { return !button_->isHidden(); }
+
+void CommandButton::click() {
+    if (visible()) {
+        button_->click();
+    }
 }
 
 void CommandButton::onClick(std::function<void()> handler) {
@@ -121,40 +207,31 @@ void ImageControl::setPicture(const Picture& picture) {
     widget_->update();
 }
 
-const Picture& ImageControl::picture() const {
-    return widget_->picture;
-}
-int ImageControl::left() const {
-    return toTwips(widget_->x());
-}
-void ImageControl::setLeft(int left) {
-    widget_->move(toPixels(left), widget_->y());
-}
-int ImageControl::top() const {
-    return toTwips(widget_->y());
-}
-void ImageControl::setTop(int top) {
-    widget_->move(widget_->x(), toPixels(top));
-}
-int ImageControl::width() const {
-    return toTwips(widget_->width());
-}
+const Picture& ImageControl::picture() const { return widget_->picture; }
+int ImageControl::left() const { return toTwips(widget_->x()); }
+void ImageControl::setLeft(int left) { widget_->move(toPixels(left), widget_->y()); }
+int ImageControl::top() const { return toTwips(widget_->y()); }
+void ImageControl::setTop(int top) { widget_->move(widget_->x(), toPixels(top)); }
+int ImageControl::width() const { return toTwips(widget_->width()); }
 // Asked of the control itself, not of its window, so the answer holds before the window shows.
-bool ImageControl::visible() const {
-    return !widget_->isHidden();
-}
-void ImageControl::setVisible(bool visible) {
-    widget_->setVisible(visible);
-}
-bool ImageControl::enabled() const {
-    return widget_->isEnabled();
-}
-void ImageControl::setEnabled(bool enabled) {
-    widget_->setEnabled(enabled);
+bool ImageControl::visible() const { return !widget_->isHidden(); }
+void ImageControl::setVisible(bool visible) { widget_->setVisible(visible); }
+bool ImageControl::enabled() const { return widget_->isEnabled(); }
+void ImageControl::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
+
+void ImageControl::setAccessibleName(const std::string& name) {
+    widget_->setAccessibleName(QString::fromStdString(name));
 }
 
-ControlArray::ControlArray(Form& form, std::string_view name)
-    : parent_(form.widget()), name_(name), handler_(std::make_shared<std::function<void(int)>>()) {}
+void ImageControl::setAccessibleDescription(const std::string& description) {
+    widget_->setAccessibleDescription(QString::fromStdString(description));
+}
+
+ControlArray::ControlArray(Form& form, std::string_view name, Role role)
+    : parent_(form.widget()),
+      name_(name),
+      role_(role),
+      handler_(std::make_shared<std::function<void(int)>>()) {}
 
 ImageWidget* ControlArray::make(int k) {
     assert(k >= 0 && !exists(k));
@@ -162,7 +239,7 @@ ImageWidget* ControlArray::make(int k) {
         elements_.resize(std::size_t(k) + 1, nullptr);
         designTime_.resize(std::size_t(k) + 1, false);
     }
-    auto* widget = new ImageWidget(parent_, k, handler_);
+    auto* widget = new ImageWidget(parent_, k, role_, handler_);
     widget->setObjectName(qs(name_ + "(" + std::to_string(k) + ")"));
     elements_[std::size_t(k)] = widget;
     return widget;
@@ -200,13 +277,14 @@ ImageControl ControlArray::operator[](int k) const {
     return ImageControl(elements_[std::size_t(k)]);
 }
 
-void ControlArray::onClick(std::function<void(int)> handler) {
-    *handler_ = std::move(handler);
+void ControlArray::onClick(std::function<void(int)> handler) { *handler_ = std::move(handler); }
+
+void ControlArray::click(int k) {
+    if (exists(k)) {
+        elements_[std::size_t(k)]->click();
+    }
 }
 
-}  // namespace platform
-
-namespace platform {
 const Picture* shownPicture(const QWidget* control) {
     if (const auto* image = dynamic_cast<const ImageWidget*>(control)) {
         return &image->picture;

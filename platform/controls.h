@@ -14,12 +14,13 @@ class QWidget;
 
 namespace platform {
 
+class FormWidget;
 class ImageWidget;
 class PictureBoxWidget;
 
 // A top-level window. Its controls are children of it and live as long as it does.
 class Form {
-  public:
+public:
     // The window is not shown until show(); its client area sits at clientArea on the screen.
     Form(std::string_view name, std::string_view caption, Rect clientArea);
     ~Form();
@@ -27,41 +28,49 @@ class Form {
     Form& operator=(const Form&) = delete;
 
     void show();
-    QWidget* widget() const { return window_.get(); }
+    QWidget* widget() const;
 
-  private:
-    std::unique_ptr<QWidget> window_;
+    // Keys pressed while the window is active and no control takes them: 'A' to 'Z' for a
+    // letter key in either case, '\n' for Enter or Return, ' ' for Space. Others are ignored.
+    void onKey(std::function<void(char key)> handler);
+
+private:
+    std::unique_ptr<FormWidget> window_;
 };
 
 // Shows its picture at natural size from its top-left corner; whatever lies outside is cut off.
 class PictureBox {
-  public:
+public:
     PictureBox(Form& form, std::string_view name, Rect place);
 
     void setPicture(const Picture& picture);
     const Picture& picture() const;
+    // What a screen reader says for it.
+    void setAccessibleName(const std::string& name);
 
-  private:
+private:
     PictureBoxWidget* widget_;  // owned by the form
 };
 
 class CommandButton {
-  public:
+public:
     CommandButton(Form& form, std::string_view name, std::string_view caption, Rect place);
 
     void setVisible(bool visible);
     bool visible() const;
     // Reported only while the button is shown.
     void onClick(std::function<void()> handler);
+    // As if clicked with the mouse; nothing happens while the button is hidden.
+    void click();
 
-  private:
+private:
     QPushButton* button_;  // owned by the form
 };
 
 // One element of a control array: draws its picture stretched to its own size. A handle: copying
 // it copies the reference, not the control.
 class ImageControl {
-  public:
+public:
     explicit ImageControl(ImageWidget* widget) : widget_(widget) {}
 
     void setPicture(const Picture& picture);
@@ -75,8 +84,11 @@ class ImageControl {
     void setVisible(bool visible);
     bool enabled() const;
     void setEnabled(bool enabled);
+    // What a screen reader says for it, and what it adds when asked for more.
+    void setAccessibleName(const std::string& name);
+    void setAccessibleDescription(const std::string& description);
 
-  private:
+private:
     ImageWidget* widget_;
 };
 
@@ -84,8 +96,12 @@ class ImageControl {
 // Elements placed at design time stay for the life of the form; the others are created as copies
 // of element 0 and destroyed again while the game runs.
 class ControlArray {
-  public:
-    ControlArray(Form& form, std::string_view name);
+public:
+    // How assistive technology presents the elements: as buttons, which can be pressed, or as
+    // pictures.
+    enum class Role { Button, Graphic };
+
+    ControlArray(Form& form, std::string_view name, Role role);
 
     // A design-time element, shown at once.
     void place(int k, Rect where, const Picture& picture);
@@ -99,20 +115,21 @@ class ControlArray {
 
     // Clicks on any element, visible and enabled, reach handler with that element's index.
     void onClick(std::function<void(int)> handler);
+    // As if element k were clicked with the mouse: nothing happens unless it exists, is visible
+    // and is enabled.
+    void click(int k);
 
-  private:
+private:
     ImageWidget* make(int k);
 
     QWidget* parent_;
     std::string name_;
+    Role role_;
     std::vector<ImageWidget*> elements_;  // by index; null where absent; owned by the form
     std::vector<bool> designTime_;
     std::shared_ptr<std::function<void(int)>> handler_;
 };
 
-}  // namespace platform
-
-namespace platform {
 // The picture a picture box or image control is showing, or null for any other widget. For tests
 // and for describing the board to assistive technology.
 const Picture* shownPicture(const QWidget* control);

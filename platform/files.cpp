@@ -19,9 +19,7 @@ struct Descriptor {
     }
 };
 
-FileContents failure(int error) {
-    return {{}, std::strerror(error)};
-}
+FileContents failure(int error) { return {{}, std::strerror(error)}; }
 }  // namespace
 
 FileContents readFile(const std::filesystem::path& path) {

@@ -14,9 +14,7 @@ MessageHook& hook() {
 }
 }  // namespace
 
-void setMessageHook(MessageHook newHook) {
-    hook() = std::move(newHook);
-}
+void setMessageHook(MessageHook newHook) { hook() = std::move(newHook); }
 
 void messageBox(const Form* owner, const std::string& text) {
     if (hook()) {

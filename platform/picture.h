@@ -7,7 +7,7 @@ namespace platform {
 // A decoded picture. Copies are cheap and share their pixels, so a control showing a picture
 // from the store holds the very same image.
 class Picture {
-  public:
+public:
     Picture() = default;
 
     // Decodes an image compiled into the program; a null picture when it is missing or unreadable.
@@ -21,7 +21,7 @@ class Picture {
     }
     const QPixmap& pixmap() const { return pixmap_; }
 
-  private:
+private:
     explicit Picture(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
     QPixmap pixmap_;
 };

@@ -35,9 +35,7 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
 
 Application::~Application() = default;
 
-int Application::run() {
-    return QApplication::exec();
-}
+int Application::run() { return QApplication::exec(); }
 
 std::filesystem::path programFolder() {
     // Qt reads /proc/self/exe here, which already has every link resolved.

@@ -15,7 +15,7 @@ std::optional<std::string> missingDisplay();
 
 // The toolkit's application object; one per process, created before any window.
 class Application {
-  public:
+public:
     Application(int& argc, char** argv);
     ~Application();
     Application(const Application&) = delete;
@@ -24,7 +24,7 @@ class Application {
     // Runs until the last window closes; returns the exit status.
     int run();
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

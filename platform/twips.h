@@ -5,12 +5,8 @@ namespace platform {
 // Positions and sizes are given in twips, 15 to a pixel at 96 dots per inch.
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int toPixels(int twips) {
-    return twips / kTwipsPerPixel;
-}
-constexpr int toTwips(int pixels) {
-    return pixels * kTwipsPerPixel;
-}
+constexpr int toPixels(int twips) { return twips / kTwipsPerPixel; }
+constexpr int toTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
 // A control's place within its window's client area, in twips.
 struct Rect {

@@ -38,9 +38,7 @@ GameFixture::GameFixture(const QByteArray& words, std::deque<double> draws)
     game_ = std::make_unique<frmScrivlet>(dir_.path().toStdString(), random_);
 }
 
-GameFixture::~GameFixture() {
-    platform::setMessageHook({});
-}
+GameFixture::~GameFixture() { platform::setMessageHook({}); }
 
 void GameFixture::writeWords(const QByteArray& words) const {
     QFile file(wordsPath());
@@ -48,9 +46,7 @@ void GameFixture::writeWords(const QByteArray& words) const {
     QCOMPARE(file.write(words), words.size());
 }
 
-QWidget* GameFixture::window() const {
-    return game_->window().widget();
-}
+QWidget* GameFixture::window() const { return game_->window().widget(); }
 
 QWidget* GameFixture::letterButton(int k) const {
     return window()->findChild<QWidget*>(QString("imgLetter(%1)").arg(k),
@@ -62,13 +58,9 @@ QWidget* GameFixture::tile(int i) const {
                                          Qt::FindDirectChildrenOnly);
 }
 
-QWidget* GameFixture::gallows() const {
-    return window()->findChild<QWidget*>("picScrivlet");
-}
+QWidget* GameFixture::gallows() const { return window()->findChild<QWidget*>("picScrivlet"); }
 
-QWidget* GameFixture::again() const {
-    return window()->findChild<QPushButton*>("cmdAgain");
-}
+QWidget* GameFixture::again() const { return window()->findChild<QPushButton*>("cmdAgain"); }
 
 Board GameFixture::board() const {
     Board b;
@@ -104,9 +96,7 @@ void GameFixture::click(char letter) const {
     QTest::mouseClick(letterButton(letter - 'A'), Qt::LeftButton);
 }
 
-void GameFixture::clickAgain() const {
-    QTest::mouseClick(again(), Qt::LeftButton);
-}
+void GameFixture::clickAgain() const { QTest::mouseClick(again(), Qt::LeftButton); }
 
 void play(GameFixture& fixture, const char* letters) {
     for (const char* c = letters; *c != '\0'; ++c) {

@@ -13,7 +13,7 @@
 
 // Hands out the draws a test lines up, then repeats the last one.
 class FixedRandom final : public platform::RandomSource {
-  public:
+public:
     explicit FixedRandom(std::deque<double> draws = {0.0}) : draws_(std::move(draws)) {}
     void queue(double r) { draws_.push_back(r); }
     double next() override {
@@ -24,7 +24,7 @@ class FixedRandom final : public platform::RandomSource {
         return r;
     }
 
-  private:
+private:
     std::deque<double> draws_;
 };
 
@@ -45,7 +45,7 @@ struct Board {
 
 // A game in a temporary folder with a words.txt of the test's own.
 class GameFixture {
-  public:
+public:
     // words: the bytes of words.txt.
     explicit GameFixture(const QByteArray& words, std::deque<double> draws = {0.0});
     ~GameFixture();
@@ -72,7 +72,7 @@ class GameFixture {
     // What the board looked like as each message showed.
     QList<Board> boardsAtMessages;
 
-  private:
+private:
     QTemporaryDir dir_;
     FixedRandom random_;
     std::unique_ptr<frmScrivlet> game_;

@@ -9,7 +9,7 @@
 class TestFirstBoard : public QObject {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void windowPlace() {
         GameFixture fixture("cat\r\n");
         QVERIFY(fixture.game().Load());

@@ -19,15 +19,13 @@ QString without(QString letters, const QString& gone) {
 }
 
 // The buttons after a game's end: all disabled, the clicked ones hidden.
-QString ended(const QString& gone) {
-    return without(QString(26, '#'), gone);
-}
+QString ended(const QString& gone) { return without(QString(26, '#'), gone); }
 }  // namespace
 
 class TestGuessing : public QObject {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void hitUncoversEveryTileOfTheLetter() {
         GameFixture fixture("letter\r\n");
         QVERIFY(fixture.game().Load());

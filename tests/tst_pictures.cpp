@@ -7,20 +7,16 @@
 
 namespace {
 
-QImage image(const platform::Picture& picture) {
-    return picture.pixmap().toImage();
-}
+QImage image(const platform::Picture& picture) { return picture.pixmap().toImage(); }
 
-bool black(const QImage& img, int x, int y) {
-    return img.pixel(x, y) == qRgb(0, 0, 0);
-}
+bool black(const QImage& img, int x, int y) { return img.pixel(x, y) == qRgb(0, 0, 0); }
 
 }  // namespace
 
 class TestPictures : public QObject {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void blankTileIsGreyWithADarkUnderline() {
         const QImage tile = image(frmImages::store().picBlank());
         QCOMPARE(tile.size(), QSize(16, 25));

@@ -23,7 +23,7 @@ void win(GameFixture& fixture) {
 class TestPlayAgain : public QObject {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     // The board after "PLAY AGAIN" is the first board of the new word, whatever came before.
     void restoresTheFirstBoard_data() {
         QTest::addColumn<double>("first");

@@ -49,7 +49,7 @@ QByteArray lines(int count, const char* prefix = "word") {
 class TestWordList : public QObject {
     Q_OBJECT
 
-  private Q_SLOTS:
+private Q_SLOTS:
     void reading_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("words");

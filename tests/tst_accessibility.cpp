@@ -1,0 +1,85 @@
+// What a screen reader is told about the board.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QTest>
+
+#include "board.h"
+
+namespace {
+QAccessibleInterface* reader(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+QString name(QWidget* widget) { return reader(widget)->text(QAccessible::Name); }
+QString description(QWidget* widget) { return reader(widget)->text(QAccessible::Description); }
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void letterButtons() {
+        GameFixture fixture("letter\r\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        for (int k = 0; k < 26; ++k) {
+            QAccessibleInterface* button = reader(fixture.letterButton(k));
+            QCOMPARE(button->role(), QAccessible::Button);
+            QCOMPARE(button->text(QAccessible::Name), QString(QChar('A' + k)));
+            QCOMPARE(button->text(QAccessible::Description), QString());
+            QVERIFY(!button->state().disabled);
+        }
+        fixture.click('Q');
+        QCOMPARE(description(fixture.letterButton('Q' - 'A')), QString("used"));
+        QVERIFY(reader(fixture.letterButton('Q' - 'A'))->state().invisible);
+    }
+
+    // A screen reader can press a letter as a click would, and only while it could be clicked.
+    void pressAction() {
+        GameFixture fixture("letter\r\n");
+        QVERIFY(fixture.game().Load());
+        QAccessibleActionInterface* e = reader(fixture.letterButton('E' - 'A'))->actionInterface();
+        QVERIFY(e != nullptr);
+        QCOMPARE(e->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        e->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(fixture.board().tiles, QString("_E__E_"));
+        QCOMPARE(e->actionNames(), QStringList());
+        e->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(fixture.game().lettersLeftNow(), 4);
+    }
+
+    void tilesSayWhatTheyShow() {
+        GameFixture fixture("letter\r\n");
+        QVERIFY(fixture.game().Load());
+        QCOMPARE(reader(fixture.tile(0))->role(), QAccessible::Graphic);
+        QCOMPARE(name(fixture.tile(0)), QString("letter 1 of 6, blank"));
+        QCOMPARE(name(fixture.tile(2)), QString("letter 3 of 6, blank"));
+        fixture.click('T');
+        QCOMPARE(name(fixture.tile(2)), QString("letter 3 of 6, T"));
+        QCOMPARE(name(fixture.tile(3)), QString("letter 4 of 6, T"));
+        QCOMPARE(name(fixture.tile(0)), QString("letter 1 of 6, blank"));
+        play(fixture, "ZQXJKW");
+        QCOMPARE(name(fixture.tile(0)), QString("letter 1 of 6, L"));
+        QCOMPARE(name(fixture.tile(5)), QString("letter 6 of 6, R"));
+    }
+
+    void gallowsCountsWrongGuesses() {
+        GameFixture fixture("ab\r\ncd\r\n", {0.0, 0.9});
+        QVERIFY(fixture.game().Load());
+        QCOMPARE(reader(fixture.gallows())->role(), QAccessible::Graphic);
+        QCOMPARE(name(fixture.gallows()), QString("gallows, 0 of 6 wrong guesses"));
+        play(fixture, "XY");
+        QCOMPARE(name(fixture.gallows()), QString("gallows, 2 of 6 wrong guesses"));
+        play(fixture, "CDEF");
+        QCOMPARE(name(fixture.gallows()), QString("gallows, 6 of 6 wrong guesses"));
+        fixture.clickAgain();
+        QCOMPARE(name(fixture.gallows()), QString("gallows, 0 of 6 wrong guesses"));
+        // A new game's buttons are fresh, including the two that outlive every game.
+        for (int k : {0, 2, 13}) {
+            QCOMPARE(description(fixture.letterButton(k)), QString());
+        }
+        QCOMPARE(name(fixture.tile(1)), QString("letter 2 of 2, blank"));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

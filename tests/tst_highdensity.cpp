@@ -1,0 +1,72 @@
+// On a screen of twice the density, tiles and letters are drawn from the full-size artwork.
+// Run with QT_SCALE_FACTOR=2.
+#include <QPainter>
+#include <QTest>
+
+#include "board.h"
+#include "pictures/frmimages.h"
+
+namespace {
+
+// The artwork drawn into size device pixels over background, straight from the full-size
+// picture or by way of a copy at the control's logical size.
+QImage drawn(const platform::Picture& art, QSize size, QColor background, bool viaLogicalCopy) {
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(background);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPixmap source = viaLogicalCopy ? art.pixmap().scaled(size / 2, Qt::IgnoreAspectRatio,
+                                                                Qt::SmoothTransformation)
+                                          : art.pixmap();
+    painter.drawPixmap(QRect(QPoint(), size), source);
+    return out;
+}
+
+double distance(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (a.width() * a.height());
+}
+
+}  // namespace
+
+class TestHighDensity : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lettersAndTilesAreDrawnFromTheFullArtwork() {
+        GameFixture fixture("sphinx\r\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QCOMPARE(fixture.window()->devicePixelRatio(), 2.0);
+        fixture.click('S');
+        const QImage shot = fixture.window()->grab().toImage();
+        QCOMPARE(shot.size(), QSize(854, 338));
+        const QColor background = shot.pixelColor(2 * 300, 2 * 120);
+
+        const auto check = [&](QWidget* control, const platform::Picture& art, const char* what) {
+            const QRect r = control->geometry();
+            const QImage seen = shot.copy(QRect(r.topLeft() * 2, r.size() * 2));
+            const double direct = distance(seen, drawn(art, seen.size(), background, false));
+            const double viaCopy = distance(seen, drawn(art, seen.size(), background, true));
+            QVERIFY2(direct < viaCopy / 2,
+                     qPrintable(QString("%1: %2 against %3").arg(what).arg(direct).arg(viaCopy)));
+        };
+        for (int k = 0; k < 26; ++k) {
+            if (fixture.letterButton(k)->isVisible()) {
+                check(fixture.letterButton(k), frmImages::store().picLet(k), "letter button");
+            }
+        }
+        check(fixture.tile(0), frmImages::store().picLet('S' - 'A'), "uncovered tile");
+    }
+};
+
+QTEST_MAIN(TestHighDensity)
+#include "tst_highdensity.moc"

@@ -1,0 +1,120 @@
+// Playing from the keyboard, through the real window.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "board.h"
+#include "platform/messagebox.h"
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void letterKeysGuess_data() {
+        QTest::addColumn<char>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("tiles");
+        QTest::addColumn<int>("misses");
+        QTest::newRow("lower case hit") << 'e' << Qt::KeyboardModifiers() << "_E__E_" << 0;
+        QTest::newRow("upper case hit")
+            << 'E' << Qt::KeyboardModifiers(Qt::ShiftModifier) << "_E__E_" << 0;
+        QTest::newRow("miss") << 'z' << Qt::KeyboardModifiers() << "______" << 1;
+        QTest::newRow("with Ctrl: nothing")
+            << 'e' << Qt::KeyboardModifiers(Qt::ControlModifier) << "______" << 0;
+        QTest::newRow("with Alt: nothing")
+            << 'z' << Qt::KeyboardModifiers(Qt::AltModifier) << "______" << 0;
+        QTest::newRow("a digit: nothing") << '7' << Qt::KeyboardModifiers() << "______" << 0;
+    }
+
+    void letterKeysGuess() {
+        QFETCH(char, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        GameFixture fixture("letter\r\n");
+        QVERIFY(fixture.game().Load());
+        QTest::keyClick(fixture.window(), key, modifiers);
+        QTEST(fixture.board().tiles, "tiles");
+        QTEST(fixture.game().missesNow(), "misses");
+    }
+
+    // A key counts only while its button could be clicked: once per game, and not after the end.
+    void usedAndFinishedLettersIgnoreKeys() {
+        GameFixture fixture("ab\r\n");
+        QVERIFY(fixture.game().Load());
+        QTest::keyClicks(fixture.window(), "zz");
+        QCOMPARE(fixture.game().missesNow(), 1);
+        QTest::keyClicks(fixture.window(), "ab");
+        QCOMPARE(fixture.messages, QList<std::string>{"YOU WIN!!!!!!!"});
+        const Board ended = fixture.board();
+        QTest::keyClicks(fixture.window(), "abcdefghijklmnopqrstuvwxyz");
+        QCOMPARE(fixture.board(), ended);
+        QCOMPARE(fixture.game().missesNow(), 1);
+    }
+
+    void enterAndSpacePlayAgainOnlyWhenShown_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void enterAndSpacePlayAgainOnlyWhenShown() {
+        QFETCH(int, key);
+        GameFixture fixture("one\r\ntwo\r\n", {0.0, 0.5});
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QTest::keyClick(fixture.window(), Qt::Key(key));
+        QCOMPARE(fixture.game().secretWordNow(), std::string("ONE"));  // still the first game
+
+        QTest::keyClicks(fixture.window(), "one");
+        QVERIFY(fixture.board().again);
+        // Wherever the focus is, one press starts exactly one new game.
+        QWidget* focused =
+            QApplication::focusWidget() ? QApplication::focusWidget() : fixture.window();
+        QTest::keyClick(focused, Qt::Key(key));
+        QCOMPARE(fixture.game().secretWordNow(), std::string("TWO"));
+        QVERIFY(!fixture.board().again);
+        QCOMPARE(fixture.board().tiles, QString("___"));
+    }
+
+    // Space on a focused "PLAY AGAIN" is the button's own press; it must not count twice.
+    void spaceOnFocusedPlayAgainCountsOnce() {
+        GameFixture fixture("one\r\ntwo\r\nsix\r\n", {0.0, 0.4, 0.9});
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QTest::keyClicks(fixture.window(), "one");
+        fixture.again()->setFocus();
+        QTest::keyClick(fixture.again(), Qt::Key_Space);
+        QCOMPARE(fixture.game().secretWordNow(), std::string("TWO"));
+    }
+
+    void messageBoxesAnswerEnterAndEscape_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    void messageBoxesAnswerEnterAndEscape() {
+        QFETCH(int, key);
+        GameFixture fixture("x\r\n");
+        platform::setMessageHook({});
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(qobject_cast<QMessageBox*>(box) != nullptr);
+            QTest::keyClick(box, Qt::Key(key));
+            answered = true;
+        });
+        QTest::keyClick(fixture.window(), 'x');
+        QVERIFY(answered);
+        QVERIFY(fixture.board().again);
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
