@@ -11,6 +11,7 @@ import random
 from PIL import Image, ImageDraw, ImageFont
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "pictures" / "art"
+ICONS = pathlib.Path(__file__).resolve().parent.parent / "data" / "icons"
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 WHITE, BLACK = (255, 255, 255), (0, 0, 0)
@@ -140,6 +141,23 @@ def gallows(stage):
     save_gif(img, OUT / f"hang{stage}.gif", b"GIF87a")
 
 
+def icon():
+    """The launcher icon: the finished gallows beside a dripping red S, from the game's own art."""
+    figure = Image.open(OUT / "hang6.gif").convert("RGBA").crop((0, 0, 122, 150))
+    letter = Image.open(OUT / "letter_s.gif").convert("RGBA")
+    square = Image.new("RGBA", (256, 256), (0, 0, 0, 0))
+    card = Image.new("RGBA", (240, 240), (255, 255, 255, 255))
+    mask = Image.new("L", (240, 240), 0)
+    ImageDraw.Draw(mask).rounded_rectangle([0, 0, 239, 239], radius=36, fill=255)
+    square.paste(card, (8, 8), mask)
+    square.alpha_composite(figure.resize((int(122 * 1.35), int(150 * 1.35)), Image.NEAREST), (14, 24))
+    square.alpha_composite(letter.resize((letter.width * 2, letter.height * 2), Image.NEAREST), (156, 124))
+    ImageDraw.Draw(square).rounded_rectangle([8, 8, 247, 247], radius=36, outline=(120, 0, 6, 255), width=6)
+    ICONS.mkdir(parents=True, exist_ok=True)
+    for size in (16, 24, 32, 48, 64, 128, 256):
+        square.resize((size, size), Image.LANCZOS).save(ICONS / f"scrivlet-{size}.png", optimize=True)
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     blank_tile()
@@ -148,6 +166,7 @@ def main():
         print(ch, *letter(ch, random.Random(k)))
     for s in range(7):
         gallows(s)
+    icon()
 
 
 if __name__ == "__main__":
