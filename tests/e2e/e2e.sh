@@ -1,0 +1,283 @@
+#!/usr/bin/env bash
+# Plays the built game as a person would, in a real X server: Xvfb on a free display, the program
+# copied into a folder of its own beside a words.txt made for the case, driven with xdotool and
+# checked by the window title, pixels of screenshots and the exit status.
+# Usage: e2e.sh PATH_TO_SCRIVLET
+set -uo pipefail
+game=$1
+work=$(mktemp -d)
+passed=0
+failed=0
+xvfb=
+running=
+
+cleanup() {
+  [[ -n $running ]] && kill -9 "$running" 2>/dev/null
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 5 -screen 0 800x400x24 -nolisten tcp -noreset 5>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+# ---- driving the game --------------------------------------------------------------------------
+
+# A fresh folder holding a copy of the game; the case puts its own words.txt there.
+new_folder() {
+  folder=$work/$1
+  mkdir -p "$folder"
+  cp "$game" "$folder/scrivlet"
+}
+
+start() {
+  "$folder/scrivlet" >"$folder/stdout" 2>"$folder/stderr" &
+  running=$!
+}
+
+windows() { xdotool search --onlyvisible --name '^Scrivlet$' 2>/dev/null; }
+
+# Sets main to the game window and box to a message box, when they are up.
+look() {
+  main= box=
+  local id
+  for id in $(windows); do
+    if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 427x169'; then
+      main=$id
+    else
+      box=$id
+    fi
+  done
+}
+
+# Waits for what: "main", "box" or "no-box"; false after 10 seconds.
+wait_for() {
+  for _ in $(seq 100); do
+    look
+    case $1 in
+      main) [[ -n $main ]] && return 0 ;;
+      box) [[ -n $box ]] && return 0 ;;
+      no-box) [[ -z $box ]] && return 0 ;;
+    esac
+    kill -0 "$running" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+origin() {
+  local pos
+  pos=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
+  ox=${pos% *} oy=${pos#* }
+}
+
+# Letter buttons: A to M from (136, 16), N to Z from (136, 40), 18 pixels apart, 16 x 23.
+click_letter() {
+  local k=$(( $(printf '%d' "'$1") - 65 )) x y
+  origin
+  if (( k < 13 )); then x=$((136 + 18 * k + 8)) y=27; else x=$((136 + 18 * (k - 13) + 8)) y=51; fi
+  xdotool mousemove $((ox + x)) $((oy + y)) click 1
+  sleep 0.15
+}
+
+click_again() {
+  origin
+  xdotool mousemove $((ox + 368)) $((oy + 104)) click 1
+  sleep 0.3
+}
+
+answer_box() {
+  xdotool windowfocus --sync "$box" 2>/dev/null
+  xdotool key --clearmodifiers Return
+  wait_for no-box
+}
+
+shoot() { import -window root "$work/shot.png"; }
+
+# The colour at a point of the game window, as r,g,b.
+pixel() {
+  origin
+  convert "$work/shot.png" -format "%[fx:int(255*p{$((ox + $1)),$((oy + $2))}.r)],%[fx:int(255*p{$((ox + $1)),$((oy + $2))}.g)],%[fx:int(255*p{$((ox + $1)),$((oy + $2))}.b)]" info:
+}
+
+# The share of strongly red pixels in tile i: its letter is showing.
+tile_red() {
+  origin
+  convert "$work/shot.png" -crop "16x25+$((ox + 144 + 18 * $1))+$((oy + 136))" +repage \
+    -fx '(r>0.5 && g<0.3 && b<0.3) ? 1 : 0' -format '%[fx:mean]' info:
+}
+
+# Tiles in order: B for a blank tile, L for one showing a letter, - where there is none.
+tiles() {
+  local i out= colour
+  for ((i = 0; i < $1; i++)); do
+    colour=$(pixel $((144 + 18 * i + 2)) $((136 + 3)))
+    if [[ $colour == 181,181,181 ]]; then out+=B
+    elif awk "BEGIN{exit !($(tile_red "$i") > 0.05)}"; then out+=L
+    else out+=-; fi
+  done
+  echo "$out"
+}
+
+stage6() { [[ $(pixel 111 $((8 + 116))) == 0,0,0 || $(pixel 111 $((8 + 115))) == 0,0,0 ]]; }
+empty_gallows() { [[ $(pixel 10 58) == 0,0,0 && $(pixel 84 78) == 255,255,255 ]]; }
+
+stop_game() {
+  kill "$running" 2>/dev/null
+  wait "$running" 2>/dev/null
+  running=
+}
+
+check() {  # check NAME CONDITION...: records one result
+  local name=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+    echo "ok   $name"
+  else
+    failed=$((failed + 1))
+    echo "FAIL $name"
+    [[ -n $folder && -s $folder/stderr ]] && sed 's/^/     stderr: /' "$folder/stderr"
+  fi
+}
+
+# ---- whole games -------------------------------------------------------------------------------
+
+won_game() {
+  new_folder won
+  printf 'ox\r\n' >"$folder/words.txt"
+  start
+  wait_for main || return 1
+  [[ $(xdotool getwindowname "$main") == Scrivlet ]] || return 1
+  shoot
+  [[ $(tiles 3) == BB- ]] && empty_gallows || return 1
+  click_letter O
+  click_letter X
+  wait_for box || return 1
+  shoot
+  [[ $(tiles 2) == LL ]] || return 1   # the last tile shows before the message
+  answer_box || return 1
+  kill -0 "$running" 2>/dev/null
+}
+
+play_again() {
+  # Goes on from the won game.
+  click_again
+  shoot
+  [[ $(tiles 3) == BB- ]] && empty_gallows || return 1
+  click_letter Q
+  shoot
+  [[ $(pixel 73 $((8 + 29))) == 0,0,0 ]]  # a miss draws the head
+}
+
+lost_game() {
+  new_folder lost
+  printf 'ox\r\n' >"$folder/words.txt"
+  start
+  wait_for main || return 1
+  local letter
+  for letter in A B C D E F; do click_letter $letter; done
+  wait_for box || return 1
+  shoot
+  stage6 && [[ $(tiles 2) == BB ]] || return 1  # the whole figure, the word still covered
+  answer_box || return 1
+  shoot
+  [[ $(tiles 2) == LL ]] || return 1
+  click_letter O                                # no button reacts any more
+  shoot
+  [[ $(tiles 2) == LL ]] && stage6
+}
+
+deleted_between_games() {
+  new_folder deleted
+  printf 'ox\r\n' >"$folder/words.txt"
+  start
+  wait_for main || return 1
+  click_letter O
+  click_letter X
+  wait_for box && answer_box || return 1
+  rm "$folder/words.txt"
+  click_again
+  wait_for box || return 1
+  grep -q "Cannot read the word list $folder/words.txt: No such file or directory" "$folder/stderr" || return 1
+  answer_box || return 1
+  shoot
+  [[ $(tiles 3) == BB- ]] && empty_gallows && kill -0 "$running" 2>/dev/null
+}
+
+check "a won game: tiles before the message, then PLAY AGAIN" won_game
+check "PLAY AGAIN clears the board for a new game" play_again
+stop_game
+check "a lost game: stage 6 and a covered word at the message, the word after OK" lost_game
+stop_game
+check "words.txt deleted between two games: told, and the game goes on" deleted_between_games
+stop_game
+
+# ---- word lists --------------------------------------------------------------------------------
+
+# Each case makes words.txt in $folder, then expects a game with n tiles ("game n") or the clear
+# error and exit status 1 ("error").
+list_case() {
+  local name=$1 expect=$2 make=$3
+  new_folder "list-$name"
+  eval "$make"
+  start
+  if [[ $expect == error ]]; then
+    wait_for box || return 1
+    grep -q -e '^scrivlet: Cannot read the word list ' -e '^scrivlet: The word list .* has no playable word' \
+      "$folder/stderr" || return 1
+    look
+    [[ -z $main ]] || return 1                 # no game window behind the message
+    answer_box
+    local status
+    for _ in $(seq 50); do kill -0 "$running" 2>/dev/null || break; sleep 0.1; done
+    wait "$running"
+    status=$?
+    running=
+    [[ $status -eq 1 ]]
+  else
+    local n=${expect#game }
+    wait_for main || return 1
+    look
+    [[ -z $box ]] || return 1
+    shoot
+    local want
+    want=$(printf 'B%.0s' $(seq "$n"))-
+    [[ $(tiles $((n + 1))) == "$want" ]] || return 1
+    stop_game
+  fi
+}
+
+binary='for i in $(seq 500); do printf "\x00\x01\xfe\xff ab\x00cd\r\n\x00\x00\r\n\xc3\xa9\x07\n"; done'
+lines='for i in $(seq 200000); do echo quiz; done'
+
+while IFS='|' read -r name expect make; do
+  [[ -z $name ]] && continue
+  check "word list: $name" list_case "$name" "$expect" "$make"
+  [[ -n $running ]] && stop_game
+done <<EOF_CASES
+missing file|error|:
+a folder named words.txt|error|mkdir "\$folder/words.txt"
+a dangling link|error|ln -s "\$folder/gone.txt" "\$folder/words.txt"
+an empty file|error|: >"\$folder/words.txt"
+blank lines only|error|printf '\r\n  \r\n\t\r\n\r\n' >"\$folder/words.txt"
+no playable line|error|printf "don't\r\nwell-known\r\nr2d2\r\ncaf\xc3\xa9\r\n" >"\$folder/words.txt"
+binary bytes with NULs|error|$binary >"\$folder/words.txt"
+binary bytes with one word|game 4|{ $binary; printf 'quiz\r\n'; $binary; } >"\$folder/words.txt"
+a UTF-8 byte order mark|game 2|printf '\xef\xbb\xbfox\r\n' >"\$folder/words.txt"
+one 10 MB line|error|head -c 10485760 /dev/zero | tr '\\\\0' q >"\$folder/words.txt"
+one 10 MB line and a word|game 2|{ head -c 10485760 /dev/zero | tr '\\\\0' q; printf '\r\nox\r\n'; } >"\$folder/words.txt"
+200,000 lines|game 4|$lines >"\$folder/words.txt"
+LF line ends|game 2|printf 'ox\nox\n' >"\$folder/words.txt"
+CR line ends|game 2|printf 'ox\rox\r' >"\$folder/words.txt"
+mixed line ends|game 2|printf 'ox\r\nox\nox\rox' >"\$folder/words.txt"
+EOF_CASES
+
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]
