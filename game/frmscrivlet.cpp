@@ -49,7 +49,7 @@ bool frmScrivlet::StartGame() {
     if (!ReadWordList()) {
         return false;
     }
-    secretWord = pickWord(wordList, random.next());
+    secretWord = wordList.pick(random.next());
     lettersLeft = int(secretWord.size());
     misses = 0;
     ShowGallows(0);
@@ -86,22 +86,23 @@ bool frmScrivlet::StartGame() {
 
 bool frmScrivlet::ReadWordList() {
     const std::string path = wordListPath.string();
-    const platform::FileContents file = platform::readFile(wordListPath);
+    platform::FileContents file = platform::readFile(wordListPath);
     std::string problem;
     if (!file.error.empty()) {
         problem = "Cannot read the word list " + path + ": " + file.error;
     } else {
-        WordListReading reading = readWordList(file.bytes);
-        if (reading.skipped > 0) {
-            std::cerr << "scrivlet: skipped " << reading.skipped << " line(s) of " << path
+        WordList reading = WordList::read(std::move(file.bytes));
+        if (reading.skipped() > 0) {
+            std::cerr << "scrivlet: skipped " << reading.skipped() << " line(s) of " << path
                       << " that are not one word of 1 to " << kMaxWordLength
-                      << " letters A to Z; the first is line " << reading.firstSkippedLine << '\n';
+                      << " letters A to Z; the first is line " << reading.firstSkippedLine()
+                      << '\n';
         }
-        if (reading.words.empty()) {
+        if (reading.empty()) {
             problem = "The word list " + path +
                       " has no playable word: each line must be one word of the letters A to Z";
         } else {
-            wordList = std::move(reading.words);
+            wordList = std::move(reading);
         }
     }
     if (!problem.empty()) {

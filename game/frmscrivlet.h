@@ -3,8 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
-#include <vector>
-
+#include "game/wordlist.h"
 #include "platform/controls.h"
 #include "platform/random.h"
 
@@ -53,6 +52,6 @@ private:
     int misses = 0;
 
     std::filesystem::path wordListPath;
-    std::vector<std::string> wordList;  // the words of the last good reading of the file
+    WordList wordList;  // the words of the last good reading of the file
     platform::RandomSource& random;
 };

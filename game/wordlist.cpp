@@ -1,67 +1,84 @@
 #include "wordlist.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-std::string_view trimBlanks(std::string_view line) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!line.empty() && blank(line.front())) {
-        line.remove_prefix(1);
-    }
-    while (!line.empty() && blank(line.back())) {
-        line.remove_suffix(1);
-    }
-    return line;
-}
+// What each byte is to the reader: a letter (its upper case), a blank, a line end or anything else.
+enum : unsigned char { kOther = 0, kBlank = 1, kLineEnd = 2 };
 
-bool playable(std::string_view word) {
-    return !word.empty() && word.size() <= kMaxWordLength &&
-           std::all_of(word.begin(), word.end(),
-                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
-}
-
-std::string upper(std::string_view word) {
-    std::string result(word);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = char(c - 'a' + 'A');
-        }
+constexpr std::array<unsigned char, 256> kClass = [] {
+    std::array<unsigned char, 256> table{};
+    for (int c = 'A'; c <= 'Z'; ++c) {
+        table[std::size_t(c)] = static_cast<unsigned char>(c);
+        table[std::size_t(c - 'A' + 'a')] = static_cast<unsigned char>(c);
     }
-    return result;
-}
+    table[' '] = table['\t'] = kBlank;
+    table['\r'] = table['\n'] = kLineEnd;
+    return table;
+}();
+
+unsigned char classOf(char c) { return kClass[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
-WordListReading readWordList(std::string_view bytes) {
+WordList WordList::read(std::string bytes) {
+    WordList list;
+    const std::size_t size = bytes.size();
     // Editors that save UTF-8 may put a byte order mark first; it is not part of the first word.
-    constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (bytes.substr(0, bom.size()) == bom) {
-        bytes.remove_prefix(bom.size());
-    }
-    WordListReading reading;
+    std::size_t at = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    // A line end after the text stops every scan below without a bounds check.
+    bytes.push_back('\n');
+    char* const text = bytes.data();
+
+    // Room for the most words the text can hold, each a letter and a line end. Only what is used
+    // is ever touched, so the rest costs address space, not memory, and nothing is copied twice.
+    list.starts_.reserve(size / 2 + 2);
+    list.starts_.push_back(0);
+    std::size_t out = 0;  // words are copied, upper case, down over the text already read
     std::size_t lineNo = 0;
-    while (!bytes.empty()) {
-        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
-        const std::string_view line = trimBlanks(bytes.substr(0, end));
-        std::size_t next = end;
-        if (next < bytes.size()) {
-            next +=
-                (bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n') ? 2 : 1;
-        }
-        bytes.remove_prefix(next);
+    while (at < size) {
         ++lineNo;
-        if (playable(line)) {
-            reading.words.push_back(upper(line));
-        } else if (reading.skipped++ == 0) {
-            reading.firstSkippedLine = lineNo;
+        const std::size_t begin = out;
+        while (classOf(text[at]) == kBlank) {
+            ++at;
         }
+        for (unsigned char c; (c = classOf(text[at])) > kLineEnd; ++at) {
+            text[out++] = char(c);
+        }
+        while (classOf(text[at]) == kBlank) {
+            ++at;
+        }
+        const bool playable =
+            classOf(text[at]) == kLineEnd && out > begin && out - begin <= kMaxWordLength;
+        if (playable) {
+            list.starts_.push_back(out);
+        } else {
+            out = begin;
+            if (list.skipped_++ == 0) {
+                list.firstSkippedLine_ = lineNo;
+            }
+            while (classOf(text[at]) != kLineEnd) {
+                ++at;
+            }
+        }
+        at += (text[at] == '\r' && text[at + 1] == '\n') ? 2 : 1;
     }
-    return reading;
+    if (list.starts_.size() == 1) {
+        list.starts_.clear();
+    }
+    bytes.resize(out);
+    list.letters_ = std::move(bytes);
+    return list;
 }
 
-const std::string& pickWord(const std::vector<std::string>& words, double r) {
+std::string_view WordList::word(std::size_t i) const {
+    return std::string_view(letters_).substr(starts_[i], starts_[i + 1] - starts_[i]);
+}
+
+std::string WordList::pick(double r) const {
     // r * size can round up to size itself when r is just below 1.
-    const auto slot = static_cast<std::size_t>(r * static_cast<double>(words.size()));
-    return words[std::min(slot, words.size() - 1)];
+    const auto slot = static_cast<std::size_t>(r * static_cast<double>(size()));
+    return std::string(word(std::min(slot, size() - 1)));
 }

@@ -38,12 +38,18 @@ FileContents readFile(const std::filesystem::path& path) {
     if (!S_ISREG(info.st_mode)) {
         return {{}, "not a regular file"};
     }
+    // Read straight into the result, sized from the file, growing only if the file grows.
     FileContents contents;
-    contents.bytes.reserve(std::size_t(info.st_size));
-    char buffer[1 << 16];
+    contents.bytes.resize(std::size_t(info.st_size) + 1);
+    std::size_t size = 0;
     for (;;) {
-        const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+        if (size == contents.bytes.size()) {
+            contents.bytes.resize(2 * size);
+        }
+        const ssize_t got =
+            ::read(file.fd, contents.bytes.data() + size, contents.bytes.size() - size);
         if (got == 0) {
+            contents.bytes.resize(size);
             return contents;
         }
         if (got < 0) {
@@ -52,7 +58,7 @@ FileContents readFile(const std::filesystem::path& path) {
             }
             return failure(errno);
         }
-        contents.bytes.append(buffer, std::size_t(got));
+        size += std::size_t(got);
     }
 }
 

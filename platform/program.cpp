@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace platform {
 
@@ -31,6 +34,12 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {
     QApplication::setApplicationName(QString::fromUtf8(kProgramName));
+#if defined(__GLIBC__)
+    // Every new game holds two word lists for a moment, the old and the new. Fixing the threshold
+    // keeps such large blocks in their own mappings, handed back to the system when freed, instead
+    // of letting the heap grow to that high-water mark after the first new game.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 Application::~Application() = default;

@@ -1,9 +1,9 @@
 // Thousands of games in a row through the real window: nothing may pile up.
 // SCRIVLET_SOAK_GAMES sets how many (10,000 unless told otherwise).
+#include <unistd.h>
 #include <QTest>
 #include <fstream>
 #include <random>
-#include <unistd.h>
 
 #include "board.h"
 
@@ -83,10 +83,12 @@ private Q_SLOTS:
             }
         }
         const long atEnd = residentBytes();
-        qInfo("%d games (%d won); resident memory after 100 games %.2f MiB, after %d games %.2f MiB",
-              games, won, afterHundred / 1048576.0, games, atEnd / 1048576.0);
+        qInfo(
+            "%d games (%d won); resident memory after 100 games %.2f MiB, after %d games %.2f MiB",
+            games, won, afterHundred / 1048576.0, games, atEnd / 1048576.0);
         QVERIFY(won > 0 && won < games);
-        QVERIFY2(std::abs(atEnd - afterHundred) <= 2 * 1024 * 1024, "resident memory moved by more than 2 MiB");
+        QVERIFY2(std::abs(atEnd - afterHundred) <= 2 * 1024 * 1024,
+                 "resident memory moved by more than 2 MiB");
 
         // The window holds exactly what a first board of the same word holds.
         GameFixture fresh(QByteArray(fixture.game().secretWordNow().c_str()) + "\r\n");

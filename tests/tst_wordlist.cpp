@@ -21,12 +21,20 @@ std::string readThrough(const QTemporaryDir& dir, const QByteArray& bytes) {
     return contents.error.empty() ? contents.bytes : "error: " + contents.error;
 }
 
-QString joined(const std::vector<std::string>& words) {
+QString joined(const WordList& words) {
     QStringList list;
-    for (const std::string& w : words) {
-        list << QString::fromStdString(w);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        list << QString::fromStdString(std::string(words.word(i)));
     }
     return list.join(',');
+}
+
+WordList listOf(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& w : words) {
+        text += w + "\n";
+    }
+    return WordList::read(text);
 }
 
 QByteArray lines(int count, const char* prefix = "word") {
@@ -92,20 +100,21 @@ private Q_SLOTS:
     void reading() {
         QFETCH(QByteArray, file);
         QTemporaryDir dir;
-        const WordListReading reading = readWordList(readThrough(dir, file));
-        QTEST(joined(reading.words), "words");
-        QTEST(int(reading.skipped), "skipped");
-        QTEST(int(reading.firstSkippedLine), "firstSkipped");
+        const WordList reading = WordList::read(readThrough(dir, file));
+        QTEST(joined(reading), "words");
+        QTEST(int(reading.skipped()), "skipped");
+        QTEST(int(reading.firstSkippedLine()), "firstSkipped");
     }
 
     // More lines than the old fixed store held are all read.
     void longFileIsReadWhole() {
         QTemporaryDir dir;
         const QByteArray file = lines(60'000);
-        const WordListReading reading = readWordList(readThrough(dir, file));
-        QCOMPARE(reading.words.size(), std::size_t(60'000));
-        QCOMPARE(reading.skipped, std::size_t(0));
-        QCOMPARE(pickWord(reading.words, 0.99999999), reading.words.back());
+        const WordList reading = WordList::read(readThrough(dir, file));
+        QCOMPARE(reading.size(), std::size_t(60'000));
+        QCOMPARE(reading.skipped(), std::size_t(0));
+        QCOMPARE(reading.pick(0.99999999), reading.word(59'999));
+        QCOMPARE(reading.word(59'999), std::string_view("WORDRTKD"));
     }
 
     void pickIsUniformOverTheWordsRead_data() {
@@ -121,28 +130,28 @@ private Q_SLOTS:
     void pickIsUniformOverTheWordsRead() {
         QFETCH(double, r);
         QFETCH(int, index);
-        const std::vector<std::string> words{"A", "B", "C", "D"};
-        QCOMPARE(pickWord(words, r), words[std::size_t(index)]);
+        const WordList words = listOf({"A", "B", "C", "D"});
+        QCOMPARE(words.pick(r), std::string(1, char('A' + index)));
     }
 
     // At 45,000 lines the pick lands where the old fixed range put it: line floor(r * 45000) + 1.
     void pickOver45000LinesKeepsTheOldSlot() {
         QTemporaryDir dir;
-        const WordListReading reading = readWordList(readThrough(dir, lines(45'000)));
-        QCOMPARE(reading.words.size(), std::size_t(45'000));
+        const WordList reading = WordList::read(readThrough(dir, lines(45'000)));
+        QCOMPARE(reading.size(), std::size_t(45'000));
         for (double r : {0.0, 0.123456, 0.5, 0.87654321, 0.99999}) {
             const auto line = std::size_t(r * 45000 + 1);
-            QCOMPARE(pickWord(reading.words, r), reading.words[line - 1]);
+            QCOMPARE(reading.pick(r), reading.word(line - 1));
         }
     }
 
     // A shorter file read after a longer one gives only its own words.
     void replacedFileForgetsTheOldWords() {
         QTemporaryDir dir;
-        readWordList(readThrough(dir, lines(50, "long")));
-        const WordListReading second = readWordList(readThrough(dir, "short\r\nbrief\r\n"));
-        QCOMPARE(joined(second.words), QString("SHORT,BRIEF"));
-        QCOMPARE(pickWord(second.words, 0.99), std::string("BRIEF"));
+        QCOMPARE(WordList::read(readThrough(dir, lines(50, "long"))).size(), std::size_t(50));
+        const WordList second = WordList::read(readThrough(dir, "short\r\nbrief\r\n"));
+        QCOMPARE(joined(second), QString("SHORT,BRIEF"));
+        QCOMPARE(second.pick(0.99), std::string("BRIEF"));
     }
 
     void unreadableFilesSayWhy_data() {

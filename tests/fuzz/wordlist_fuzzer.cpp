@@ -71,7 +71,11 @@ void check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const WordListReading reading = readWordList(bytes);
+    const WordList reading = WordList::read(std::string(bytes));
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < reading.size(); ++i) {
+        words.emplace_back(reading.word(i));
+    }
 
     std::vector<std::string> expected;
     std::size_t skipped = 0, firstSkipped = 0;
@@ -84,18 +88,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected.push_back(std::move(word));
         }
     }
-    check(reading.words == expected);
-    check(reading.skipped == skipped);
-    check(reading.firstSkippedLine == firstSkipped);
-    for (const std::string& word : reading.words) {
+    check(words == expected);
+    check(reading.skipped() == skipped);
+    check(reading.firstSkippedLine() == firstSkipped);
+    for (const std::string& word : words) {
         check(!word.empty() && word.size() <= kMaxWordLength);
         for (char c : word) {
             check(c >= 'A' && c <= 'Z');
         }
     }
-    if (!reading.words.empty()) {
-        check(&pickWord(reading.words, 0.0) == &reading.words.front());
-        check(&pickWord(reading.words, 0.9999999999999999) == &reading.words.back());
+    if (!words.empty()) {
+        check(reading.pick(0.0) == words.front());
+        check(reading.pick(0.9999999999999999) == words.back());
     }
     return 0;
 }

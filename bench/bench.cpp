@@ -1,0 +1,341 @@
+// What a game start costs, as ratios to baselines measured in the same run. See README,
+// "Performance". Started by bench/run; with "--child ..." it is one measured start-up.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "board.h"
+#include "game/frmscrivlet.h"
+#include "game/wordlist.h"
+#include "platform/files.h"
+#include "platform/messagebox.h"
+#include "platform/program.h"
+#include "platform/random.h"
+
+namespace {
+
+// Word lists of realistic words, made once from the shipped list.
+class Lists {
+public:
+    static const Lists& get() {
+        static const Lists lists;
+        return lists;
+    }
+    // A folder holding words.txt of that many lines, as the game expects it.
+    std::string folder(int lines) const {
+        return dir_.filePath(QString::number(lines)).toStdString();
+    }
+    std::string path(int lines) const { return folder(lines) + "/words.txt"; }
+    QByteArray bytes(int lines) const { return bytes_.at(lines); }
+
+private:
+    Lists() {
+        QFile shipped(SCRIVLET_WORDS);
+        shipped.open(QIODevice::ReadOnly);
+        const QList<QByteArray> words = shipped.readAll().split('\n');
+        for (int lines : {45'000, 450'000}) {
+            QByteArray bytes;
+            for (int i = 0; i < lines; ++i) {
+                bytes += words[i % (words.size() - 1)].trimmed() + "\r\n";
+            }
+            QDir(dir_.path()).mkdir(QString::number(lines));
+            QFile file(QString::fromStdString(path(lines)));
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+            bytes_[lines] = bytes;
+        }
+    }
+    QTemporaryDir dir_;
+    std::map<int, QByteArray> bytes_;
+};
+
+// The floor: the file read whole and its lines counted.
+void BM_ReadAndCountLines(benchmark::State& state) {
+    const std::string path = Lists::get().path(int(state.range(0)));
+    for (auto _ : state) {
+        const platform::FileContents file = platform::readFile(path);
+        std::size_t lines = 0;
+        const char* p = file.bytes.data();
+        const char* end = p + file.bytes.size();
+        while ((p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)))) !=
+               nullptr) {
+            ++lines;
+            ++p;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+void BM_ReadAndPick(benchmark::State& state) {
+    const std::string path = Lists::get().path(int(state.range(0)));
+    double r = 0.0;
+    for (auto _ : state) {
+        platform::FileContents file = platform::readFile(path);
+        const WordList list = WordList::read(std::move(file.bytes));
+        std::string word = list.pick(r);
+        benchmark::DoNotOptimize(word);
+        r = r + 0.37 < 1.0 ? r + 0.37 : r + 0.37 - 1.0;
+    }
+}
+
+// One "PLAY AGAIN" through the real window: destroy the board, read the list, pick, lay out.
+void BM_PlayAgainCycle(benchmark::State& state) {
+    GameFixture fixture(Lists::get().bytes(45'000), {0.5});
+    fixture.game().Load();
+    fixture.game().Show();
+    if (!QTest::qWaitForWindowExposed(fixture.window())) {
+        state.SkipWithError("the window never showed");
+        return;
+    }
+    double r = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Win the game, so that "PLAY AGAIN" shows.
+        for (char c : std::string(fixture.game().secretWordNow())) {
+            if (!fixture.letterButton(c - 'A')->isHidden()) {
+                fixture.click(c);
+            }
+        }
+        r = r + 0.37 < 1.0 ? r + 0.37 : r + 0.37 - 1.0;
+        fixture.random().queue(r);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        fixture.clickAgain();
+    }
+}
+
+long residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Stops the event loop at the window's first paint.
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
+// One start-up in this process, as the program does it: from the application object to the first
+// paint of the window, for the game with the words in folder or for a bare window of the same
+// size. Prints seconds and resident bytes, and with games > 0 the resident bytes again after that
+// many games played through the window.
+int child(const std::string& what, const std::string& folder, int games) {
+    const auto start = std::chrono::steady_clock::now();
+    int argc = 1;
+    char name[] = "scrivlet_bench";
+    char* argv[] = {name, nullptr};
+    platform::Application app(argc, argv);
+    FirstPaint firstPaint;
+    platform::ClockRandom random;
+    std::unique_ptr<frmScrivlet> game;
+    std::unique_ptr<QWidget> bare;
+    QWidget* window = nullptr;
+    if (what == "game") {
+        game = std::make_unique<frmScrivlet>(folder, random);
+        if (!game->Load()) {
+            return 1;
+        }
+        window = game->window().widget();
+        window->installEventFilter(&firstPaint);
+        game->Show();
+    } else {
+        bare = std::make_unique<QWidget>();
+        bare->setGeometry(155, 140, 427, 169);
+        window = bare.get();
+        window->installEventFilter(&firstPaint);
+        bare->show();
+    }
+    app.run();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    window->removeEventFilter(&firstPaint);
+    const long atStart = residentBytes();
+    long afterGames = atStart;
+    if (game && games > 0) {
+        platform::setMessageHook([](const std::string&) {});
+        auto* again = window->findChild<QPushButton*>("cmdAgain");
+        for (int i = 0; i < games; ++i) {
+            for (char c : std::string("ETAOINSHRDLUCMFWYPVBGKQJXZ")) {
+                auto* button = window->findChild<QWidget*>(QString("imgLetter(%1)").arg(c - 'A'));
+                if (!again->isHidden()) {
+                    break;
+                }
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            QTest::mouseClick(again, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            if (std::getenv("SCRIVLET_BENCH_TRACE") && (i < 5 || i % 100 == 99)) {
+                std::fprintf(stderr, "game %d: %.2f MiB\n", i + 1, residentBytes() / 1048576.0);
+            }
+        }
+        afterGames = residentBytes();
+    }
+    std::printf("%.9f %ld %ld\n", seconds, atStart, afterGames);
+    return 0;
+}
+
+struct ChildResult {
+    double seconds = 0;
+    long resident = 0;
+    long afterGames = 0;
+};
+
+ChildResult runChild(const std::string& what, int games) {
+    char self[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ChildResult result;
+    if (n <= 0) {
+        return result;
+    }
+    const std::string command = std::string("'") + self + "' --child " + what + " '" +
+                                Lists::get().folder(45'000) + "' " + std::to_string(games);
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr || std::fscanf(pipe, "%lf %ld %ld", &result.seconds, &result.resident,
+                                       &result.afterGames) != 3) {
+        result = {};
+    }
+    if (pipe != nullptr) {
+        pclose(pipe);
+    }
+    return result;
+}
+
+// Start-up, each iteration a fresh process; only the time inside it counts.
+void BM_StartUp(benchmark::State& state, const std::string& what) {
+    for (auto _ : state) {
+        const ChildResult run = runChild(what, 0);
+        if (run.seconds <= 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        state.SetIterationTime(run.seconds);
+    }
+}
+
+void BM_Memory(benchmark::State& state, const std::string& what) {
+    ChildResult run;
+    for (auto _ : state) {
+        run = runChild(what, what == "game" ? 1000 : 0);
+        if (run.resident <= 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        state.SetIterationTime(run.seconds);
+    }
+    state.counters["rss_MiB"] = double(run.resident) / 1048576;
+    state.counters["rss_after_1000_MiB"] = double(run.afterGames) / 1048576;
+}
+
+BENCHMARK(BM_ReadAndCountLines)->Arg(45'000)->Arg(450'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadAndPick)->Arg(45'000)->Arg(450'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayAgainCycle)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StartUp, game, std::string("game"))
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartUp, bare, std::string("bare"))
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Memory, game, std::string("game"))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Memory, bare, std::string("bare"))
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's median (or single run) and prints the table of ratios at the end.
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.repetitions > 1) {
+                continue;
+            }
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") {
+                continue;
+            }
+            std::string name = run.run_name.function_name;
+            if (!run.run_name.args.empty()) {
+                name += "/" + run.run_name.args;
+            }
+            time_[name] = run.GetAdjustedRealTime();
+            unit_[name] = benchmark::GetTimeUnitString(run.time_unit);
+            for (const auto& [counter, value] : run.counters) {
+                counters_[name + ":" + counter] = value.value;
+            }
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf(
+            "\n| what | median | baseline (median) | ratio | target |\n|---|---|---|---|---|\n");
+        row("read + pick, 45,000 lines", "BM_ReadAndPick/45000", "BM_ReadAndCountLines/45000", 2.0);
+        row("read + pick, 450,000 lines", "BM_ReadAndPick/450000", "BM_ReadAndPick/45000", 11.0);
+        row("PLAY AGAIN cycle, 45,000 lines", "BM_PlayAgainCycle", "BM_ReadAndPick/45000", 3.0);
+        row("start-up to first paint", "BM_StartUp/game", "BM_StartUp/bare", 1.3);
+        const double game = counters_["BM_Memory/game:rss_MiB"],
+                     bare = counters_["BM_Memory/bare:rss_MiB"];
+        const double after = counters_["BM_Memory/game:rss_after_1000_MiB"];
+        std::printf("| resident memory after start-up | %.2f MiB | %.2f MiB | %.2fx | 1.25x |\n",
+                    game, bare, game / bare);
+        std::printf(
+            "| resident memory after 1,000 games | %.2f MiB | %.2f MiB (after start-up) | %+.2f "
+            "MiB | no growth |\n",
+            after, game, after - game);
+    }
+
+private:
+    void row(const char* what, const std::string& name, const std::string& baseline,
+             double target) {
+        std::printf("| %s | %.3f %s | %.3f %s | %.2fx | %.1fx |\n", what, time_[name],
+                    unit_[name].c_str(), time_[baseline], unit_[baseline].c_str(),
+                    time_[name] / time_[baseline], target);
+    }
+    std::map<std::string, double> time_;
+    std::map<std::string, std::string> unit_;
+    std::map<std::string, double> counters_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
+        return child(argv[2], argv[3], std::atoi(argv[4]));
+    }
+    platform::setMessageHook([](const std::string&) {});
+    QApplication app(argc, argv);
+    Lists::get();
+    benchmark::Initialize(&argc, argv);
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
