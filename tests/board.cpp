@@ -98,6 +98,31 @@ void GameFixture::click(char letter) const {
 
 void GameFixture::clickAgain() const { QTest::mouseClick(again(), Qt::LeftButton); }
 
+QRect tilePlace(int i) { return QRect(144 + 18 * i, 136, 16, 25); }
+
+QRect buttonPlace(int k) {
+    return k < 13 ? QRect(136 + 18 * k, 16, 16, 23) : QRect(136 + 18 * (k - 13), 40, 16, 23);
+}
+
+void checkFirstBoard(const GameFixture& fixture) {
+    const frmScrivlet& game = fixture.game();
+    const int n = int(game.secretWordNow().size());
+    const Board board = fixture.board();
+    QCOMPARE(board.tiles, QString(n, '_'));
+    QCOMPARE(board.tileCount, n);
+    QCOMPARE(board.letters, QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    QCOMPARE(board.stage, 0);
+    QVERIFY(!board.again);
+    QCOMPARE(game.lettersLeftNow(), n);
+    QCOMPARE(game.missesNow(), 0);
+    for (int i = 0; i < n; ++i) {
+        QCOMPARE(fixture.tile(i)->geometry(), tilePlace(i));
+    }
+    for (int k = 0; k < 26; ++k) {
+        QCOMPARE(fixture.letterButton(k)->geometry(), buttonPlace(k));
+    }
+}
+
 void play(GameFixture& fixture, const char* letters) {
     for (const char* c = letters; *c != '\0'; ++c) {
         fixture.click(*c);

@@ -51,6 +51,7 @@ public:
     ~GameFixture();
 
     frmScrivlet& game() { return *game_; }
+    const frmScrivlet& game() const { return *game_; }
     QWidget* window() const;
     QString folder() const { return dir_.path(); }
     QString wordsPath() const { return dir_.filePath("words.txt"); }
@@ -80,3 +81,11 @@ private:
 
 // Click the letters one after another.
 void play(GameFixture& fixture, const char* letters);
+
+// Where the first board puts tile i and letter button k, in pixels.
+QRect tilePlace(int i);
+QRect buttonPlace(int k);
+
+// Fails the running test unless the board is the first board of the current word: the gallows
+// empty, every tile blank and in place, all 26 buttons in place and ready, "PLAY AGAIN" hidden.
+void checkFirstBoard(const GameFixture& fixture);

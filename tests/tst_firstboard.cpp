@@ -36,26 +36,8 @@ private Q_SLOTS:
         fixture.game().Show();
         QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
 
-        const int n = int(word.size());
-        const Board board = fixture.board();
-        QCOMPARE(board.tiles, QString(n, '_'));
-        QCOMPARE(board.tileCount, n);
-        QCOMPARE(board.letters, QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-        QCOMPARE(board.stage, 0);
-        QVERIFY(!board.again);
         QCOMPARE(fixture.game().secretWordNow(), word.toUpper().toStdString());
-        QCOMPARE(fixture.game().lettersLeftNow(), n);
-        QCOMPARE(fixture.game().missesNow(), 0);
-
-        for (int i = 0; i < n; ++i) {
-            QCOMPARE(fixture.tile(i)->geometry(), QRect(144 + 18 * i, 136, 16, 25));
-        }
-        for (int k = 0; k < 26; ++k) {
-            const QRect expected =
-                k < 13 ? QRect(136 + 18 * k, 16, 16, 23) : QRect(136 + 18 * (k - 13), 40, 16, 23);
-            QCOMPARE(fixture.letterButton(k)->geometry(), expected);
-            QVERIFY(fixture.letterButton(k)->isEnabled());
-        }
+        checkFirstBoard(fixture);
         // A long word runs past the right edge; the window keeps its size.
         QCOMPARE(fixture.window()->size(), QSize(427, 169));
     }
@@ -95,7 +77,7 @@ private Q_SLOTS:
         const QRect lastTile = fixture.tile(29)->geometry();
         fixture.window()->resize(1000, 300);
         QCOMPARE(fixture.tile(29)->geometry(), lastTile);
-        QCOMPARE(fixture.letterButton(25)->geometry(), QRect(136 + 18 * 12, 40, 16, 23));
+        QCOMPARE(fixture.letterButton(25)->geometry(), buttonPlace(25));
     }
 
     void wordIsPickedFromPlayableLines() {

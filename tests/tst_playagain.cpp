@@ -48,23 +48,8 @@ private Q_SLOTS:
         QVERIFY(fixture.board().again);
 
         fixture.clickAgain();
+        checkFirstBoard(fixture);
         const int n = int(fixture.game().secretWordNow().size());
-        const Board board = fixture.board();
-        QCOMPARE(board.tiles, QString(n, '_'));
-        QCOMPARE(board.tileCount, n);
-        QCOMPARE(board.letters, kAll);
-        QCOMPARE(board.stage, 0);
-        QVERIFY(!board.again);
-        QCOMPARE(fixture.game().missesNow(), 0);
-        QCOMPARE(fixture.game().lettersLeftNow(), n);
-        for (int i = 0; i < n; ++i) {
-            QCOMPARE(fixture.tile(i)->geometry(), QRect(144 + 18 * i, 136, 16, 25));
-        }
-        for (int k = 0; k < 26; ++k) {
-            const QRect expected =
-                k < 13 ? QRect(136 + 18 * k, 16, 16, 23) : QRect(136 + 18 * (k - 13), 40, 16, 23);
-            QCOMPARE(fixture.letterButton(k)->geometry(), expected);
-        }
         QCOMPARE(childControls(fixture.window()), controlsAtStart + n);
     }
 
