@@ -187,9 +187,6 @@ int child(const std::string& what, const std::string& folder, int games) {
             }
             QTest::mouseClick(again, Qt::LeftButton);
             QCoreApplication::processEvents();
-            if (std::getenv("SCRIVLET_BENCH_TRACE") && (i < 5 || i % 100 == 99)) {
-                std::fprintf(stderr, "game %d: %.2f MiB\n", i + 1, residentBytes() / 1048576.0);
-            }
         }
         afterGames = residentBytes();
     }
@@ -299,6 +296,9 @@ public:
             "\n| what | median | baseline (median) | ratio | target |\n|---|---|---|---|---|\n");
         row("read + pick, 45,000 lines", "BM_ReadAndPick/45000", "BM_ReadAndCountLines/45000", 2.0);
         row("read + pick, 450,000 lines", "BM_ReadAndPick/450000", "BM_ReadAndPick/45000", 11.0);
+        // How the machine itself scales from a file that fits its caches to one that does not.
+        row("(read + count, 450,000 lines)", "BM_ReadAndCountLines/450000",
+            "BM_ReadAndCountLines/45000", 0);
         row("PLAY AGAIN cycle, 45,000 lines", "BM_PlayAgainCycle", "BM_ReadAndPick/45000", 3.0);
         row("start-up to first paint", "BM_StartUp/game", "BM_StartUp/bare", 1.3);
         const double game = counters_["BM_Memory/game:rss_MiB"],
@@ -315,9 +315,13 @@ public:
 private:
     void row(const char* what, const std::string& name, const std::string& baseline,
              double target) {
-        std::printf("| %s | %.3f %s | %.3f %s | %.2fx | %.1fx |\n", what, time_[name],
+        char goal[16] = "-";
+        if (target > 0) {
+            std::snprintf(goal, sizeof goal, "%.1fx", target);
+        }
+        std::printf("| %s | %.3f %s | %.3f %s | %.2fx | %s |\n", what, time_[name],
                     unit_[name].c_str(), time_[baseline], unit_[baseline].c_str(),
-                    time_[name] / time_[baseline], target);
+                    time_[name] / time_[baseline], goal);
     }
     std::map<std::string, double> time_;
     std::map<std::string, std::string> unit_;
@@ -331,7 +335,7 @@ int main(int argc, char* argv[]) {
         return child(argv[2], argv[3], std::atoi(argv[4]));
     }
     platform::setMessageHook([](const std::string&) {});
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     Lists::get();
     benchmark::Initialize(&argc, argv);
     TableReporter reporter;
