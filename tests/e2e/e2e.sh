@@ -100,6 +100,19 @@ answer_box() {
 
 shoot() { import -window root "$work/shot.png"; }
 
+# Screenshots until the check holds, for up to ten seconds: a busy machine may take a while to paint.
+eventually() {
+  for _ in $(seq 100); do
+    shoot
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+tiles_are() { [[ $(tiles "$1") == "$2" ]]; }
+first_board() { tiles_are "$1" "$2" && empty_gallows; }
+
 # The colour at a point of the game window, as r,g,b.
 pixel() {
   origin
@@ -125,6 +138,8 @@ tiles() {
   echo "$out"
 }
 
+head_drawn() { [[ $(pixel 73 $((8 + 29))) == 0,0,0 ]]; }
+lost_at_message() { stage6 && tiles_are 2 BB; }
 stage6() { [[ $(pixel 111 $((8 + 116))) == 0,0,0 || $(pixel 111 $((8 + 115))) == 0,0,0 ]]; }
 empty_gallows() { [[ $(pixel 10 58) == 0,0,0 && $(pixel 84 78) == 255,255,255 ]]; }
 
@@ -155,13 +170,11 @@ won_game() {
   start
   wait_for main || return 1
   [[ $(xdotool getwindowname "$main") == Scrivlet ]] || return 1
-  shoot
-  [[ $(tiles 3) == BB- ]] && empty_gallows || return 1
+  eventually first_board 3 BB- || return 1
   click_letter O
   click_letter X
   wait_for box || return 1
-  shoot
-  [[ $(tiles 2) == LL ]] || return 1   # the last tile shows before the message
+  eventually tiles_are 2 LL || return 1  # the last tile shows before the message
   answer_box || return 1
   kill -0 "$running" 2>/dev/null
 }
@@ -169,11 +182,9 @@ won_game() {
 play_again() {
   # Goes on from the won game.
   click_again
-  shoot
-  [[ $(tiles 3) == BB- ]] && empty_gallows || return 1
+  eventually first_board 3 BB- || return 1
   click_letter Q
-  shoot
-  [[ $(pixel 73 $((8 + 29))) == 0,0,0 ]]  # a miss draws the head
+  eventually head_drawn
 }
 
 lost_game() {
@@ -181,17 +192,17 @@ lost_game() {
   printf 'ox\r\n' >"$folder/words.txt"
   start
   wait_for main || return 1
+  eventually first_board 2 BB || return 1
   local letter
   for letter in A B C D E F; do click_letter $letter; done
   wait_for box || return 1
-  shoot
-  stage6 && [[ $(tiles 2) == BB ]] || return 1  # the whole figure, the word still covered
+  eventually lost_at_message || return 1  # the whole figure, the word still covered
   answer_box || return 1
+  eventually tiles_are 2 LL || return 1
+  click_letter O                          # no button reacts any more
+  sleep 0.5
   shoot
-  [[ $(tiles 2) == LL ]] || return 1
-  click_letter O                                # no button reacts any more
-  shoot
-  [[ $(tiles 2) == LL ]] && stage6
+  tiles_are 2 LL && stage6
 }
 
 deleted_between_games() {
@@ -207,8 +218,7 @@ deleted_between_games() {
   wait_for box || return 1
   grep -q "Cannot read the word list $folder/words.txt: No such file or directory" "$folder/stderr" || return 1
   answer_box || return 1
-  shoot
-  [[ $(tiles 3) == BB- ]] && empty_gallows && kill -0 "$running" 2>/dev/null
+  eventually first_board 3 BB- && kill -0 "$running" 2>/dev/null
 }
 
 check "a won game: tiles before the message, then PLAY AGAIN" won_game
@@ -246,10 +256,9 @@ list_case() {
     wait_for main || return 1
     look
     [[ -z $box ]] || return 1
-    shoot
     local want
     want=$(printf 'B%.0s' $(seq "$n"))-
-    [[ $(tiles $((n + 1))) == "$want" ]] || return 1
+    eventually tiles_are $((n + 1)) "$want" || return 1
     stop_game
   fi
 }
