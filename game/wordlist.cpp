@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -21,6 +24,17 @@ constexpr std::array<unsigned char, 256> kClass = [] {
 
 unsigned char classOf(char c) { return kClass[static_cast<unsigned char>(c)]; }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHigh = kOnes * 0x80;
+
+// The top bit of each byte of the result is set where that byte of block is an ASCII letter.
+std::uint64_t letters(std::uint64_t block) {
+    const std::uint64_t lower = (block | kOnes * 0x20) & ~kHigh;
+    const std::uint64_t fromA = lower + kOnes * (128 - 'a');  // top bit: byte >= 'a'
+    const std::uint64_t toZ = kOnes * (128 + 'z') - lower;    // top bit: byte <= 'z'
+    return fromA & toZ & ~block & kHigh;
+}
+
 }  // namespace
 
 WordList WordList::read(std::string bytes) {
@@ -28,8 +42,9 @@ WordList WordList::read(std::string bytes) {
     const std::size_t size = bytes.size();
     // Editors that save UTF-8 may put a byte order mark first; it is not part of the first word.
     std::size_t at = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    // A line end after the text stops every scan below without a bounds check.
-    bytes.push_back('\n');
+    // Line ends after the text stop every scan below without a bounds check, and let the word
+    // scan read eight bytes at a time.
+    bytes.append(8, '\n');
     char* const text = bytes.data();
 
     // Room for the most words the text can hold, each a letter and a line end. Only what is used
@@ -44,8 +59,19 @@ WordList WordList::read(std::string bytes) {
         while (classOf(text[at]) == kBlank) {
             ++at;
         }
-        for (unsigned char c; (c = classOf(text[at])) > kLineEnd; ++at) {
-            text[out++] = char(c);
+        // The letters of the word, eight bytes at a time: one unpredictable branch per word
+        // rather than one per letter.
+        for (std::size_t n = 8; n == 8; at += n, out += n) {
+            std::uint64_t block;
+            std::memcpy(&block, text + at, 8);
+            const std::uint64_t others = ~letters(block) & kHigh;
+            n = others ? std::size_t(std::countr_zero(others)) / 8 : 8;
+            block &= ~(kOnes * 0x20);  // upper case
+            if (at - out >= 8) {
+                std::memcpy(text + out, &block, 8);  // past the word, only bytes already read
+            } else {
+                std::memcpy(text + out, &block, n);
+            }
         }
         while (classOf(text[at]) == kBlank) {
             ++at;

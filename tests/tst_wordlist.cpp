@@ -95,6 +95,15 @@ private Q_SLOTS:
         QTest::newRow("Latin-1 accent") << QByteArray("na\xEFve\r\nok\r\n") << "OK" << 1 << 1;
         QTest::newRow("NUL inside") << QByteArray("ap\0ple\r\nok\r\n", 12) << "OK" << 1 << 1;
         QTest::newRow("empty file") << QByteArray() << "" << 0 << 0;
+        // The bytes either side of A-Z and a-z, inside words long enough to be read in blocks.
+        QTest::newRow("next to the letters")
+            << QByteArray(
+                   "abcdefgh@ijk\r\nabcdefgh[ijk\r\nabcdefgh`ijk\r\nabcdefgh{ijk\r\n"
+                   "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz\r\nok")
+            << "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ,OK" << 4 << 1;
+        QTest::newRow("long first word, short ones after")
+            << QByteArray("abcdefghijklmnopqrstu\nab\nc\nabcdefghi\nxyz")
+            << "ABCDEFGHIJKLMNOPQRSTU,AB,C,ABCDEFGHI,XYZ" << 0 << 0;
     }
 
     void reading() {
