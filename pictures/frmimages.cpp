@@ -8,7 +8,7 @@ namespace {
 
 platform::Picture load(const std::string& name) {
     const std::string path = ":/pictures/" + name + ".gif";
-    platform::Picture picture = platform::Picture::fromResource(path.c_str());
+    platform::Picture picture = platform::Picture::fromResource(path.c_str(), "gif");
     if (picture.isNull()) {
         // Only a broken build or a missing GIF plugin gets here; no game can be shown without it.
         std::fprintf(

@@ -10,8 +10,9 @@ class Picture {
 public:
     Picture() = default;
 
-    // Decodes an image compiled into the program; a null picture when it is missing or unreadable.
-    static Picture fromResource(const char* path);
+    // Decodes an image compiled into the program, in the named format ("gif", ...); a null
+    // picture when it is missing or unreadable.
+    static Picture fromResource(const char* path, const char* format);
 
     bool isNull() const { return pixmap_.isNull(); }
     int width() const { return pixmap_.width(); }    // pixels
