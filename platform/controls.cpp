@@ -174,8 +174,6 @@ void PictureBox::setPicture(const Picture& picture) {
     widget_->update();
 }
 
-const Picture& PictureBox::picture() const { return widget_->picture; }
-
 void PictureBox::setAccessibleName(const std::string& name) {
     widget_->setAccessibleName(QString::fromStdString(name));
 }
@@ -207,16 +205,12 @@ void ImageControl::setPicture(const Picture& picture) {
     widget_->update();
 }
 
-const Picture& ImageControl::picture() const { return widget_->picture; }
 int ImageControl::left() const { return toTwips(widget_->x()); }
 void ImageControl::setLeft(int left) { widget_->move(toPixels(left), widget_->y()); }
 int ImageControl::top() const { return toTwips(widget_->y()); }
 void ImageControl::setTop(int top) { widget_->move(widget_->x(), toPixels(top)); }
 int ImageControl::width() const { return toTwips(widget_->width()); }
-// Asked of the control itself, not of its window, so the answer holds before the window shows.
-bool ImageControl::visible() const { return !widget_->isHidden(); }
 void ImageControl::setVisible(bool visible) { widget_->setVisible(visible); }
-bool ImageControl::enabled() const { return widget_->isEnabled(); }
 void ImageControl::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
 
 void ImageControl::setAccessibleName(const std::string& name) {

@@ -44,7 +44,6 @@ public:
     PictureBox(Form& form, std::string_view name, Rect place);
 
     void setPicture(const Picture& picture);
-    const Picture& picture() const;
     // What a screen reader says for it.
     void setAccessibleName(const std::string& name);
 
@@ -74,15 +73,12 @@ public:
     explicit ImageControl(ImageWidget* widget) : widget_(widget) {}
 
     void setPicture(const Picture& picture);
-    const Picture& picture() const;
     int left() const;  // twips, like every position here
     void setLeft(int left);
     int top() const;
     void setTop(int top);
     int width() const;
-    bool visible() const;
     void setVisible(bool visible);
-    bool enabled() const;
     void setEnabled(bool enabled);
     // What a screen reader says for it, and what it adds when asked for more.
     void setAccessibleName(const std::string& name);

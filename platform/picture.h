@@ -15,8 +15,6 @@ public:
     static Picture fromResource(const char* path, const char* format);
 
     bool isNull() const { return pixmap_.isNull(); }
-    int width() const { return pixmap_.width(); }    // pixels
-    int height() const { return pixmap_.height(); }  // pixels
     bool sameAs(const Picture& other) const {
         return pixmap_.cacheKey() == other.pixmap_.cacheKey();
     }
