@@ -296,9 +296,12 @@ public:
             "\n| what | median | baseline (median) | ratio | target |\n|---|---|---|---|---|\n");
         row("read + pick, 45,000 lines", "BM_ReadAndPick/45000", "BM_ReadAndCountLines/45000", 2.0);
         row("read + pick, 450,000 lines", "BM_ReadAndPick/450000", "BM_ReadAndPick/45000", 11.0);
-        // How the machine itself scales from a file that fits its caches to one that does not.
+        // How the machine itself scales from a file that fits its caches to one that does not,
+        // and the reader against that same plain read at the larger size.
         row("(read + count, 450,000 lines)", "BM_ReadAndCountLines/450000",
             "BM_ReadAndCountLines/45000", 0);
+        row("(read + pick, 450,000 lines)", "BM_ReadAndPick/450000", "BM_ReadAndCountLines/450000",
+            0);
         row("PLAY AGAIN cycle, 45,000 lines", "BM_PlayAgainCycle", "BM_ReadAndPick/45000", 3.0);
         row("start-up to first paint", "BM_StartUp/game", "BM_StartUp/bare", 1.3);
         const double game = counters_["BM_Memory/game:rss_MiB"],
