@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,7 +13,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -105,12 +103,7 @@ void BM_PlayAgainCycle(benchmark::State& state) {
     double r = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        // Win the game, so that "PLAY AGAIN" shows.
-        for (char c : std::string(fixture.game().secretWordNow())) {
-            if (!fixture.letterButton(c - 'A')->isHidden()) {
-                fixture.click(c);
-            }
-        }
+        win(fixture);  // so that "PLAY AGAIN" shows
         r = r + 0.37 < 1.0 ? r + 0.37 : r + 0.37 - 1.0;
         fixture.random().queue(r);
         QCoreApplication::processEvents();
@@ -118,13 +111,6 @@ void BM_PlayAgainCycle(benchmark::State& state) {
 
         fixture.clickAgain();
     }
-}
-
-long residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
 }
 
 // Stops the event loop at the window's first paint.

@@ -1,8 +1,10 @@
 #include "board.h"
 
+#include <unistd.h>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 
 #include "pictures/frmimages.h"
 #include "platform/controls.h"
@@ -121,6 +123,22 @@ void checkFirstBoard(const GameFixture& fixture) {
     for (int k = 0; k < 26; ++k) {
         QCOMPARE(fixture.letterButton(k)->geometry(), buttonPlace(k));
     }
+}
+
+void win(GameFixture& fixture) {
+    const std::string word = fixture.game().secretWordNow();
+    for (char c : word) {
+        if (!fixture.letterButton(c - 'A')->isHidden()) {
+            fixture.click(c);
+        }
+    }
+}
+
+long residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
 }
 
 void play(GameFixture& fixture, const char* letters) {

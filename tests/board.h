@@ -82,6 +82,12 @@ private:
 // Click the letters one after another.
 void play(GameFixture& fixture, const char* letters);
 
+// Wins the current game by clicking the letters of its word.
+void win(GameFixture& fixture);
+
+// The process's resident memory, in bytes.
+long residentBytes();
+
 // Where the first board puts tile i and letter button k, in pixels.
 QRect tilePlace(int i);
 QRect buttonPlace(int k);

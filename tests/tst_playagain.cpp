@@ -10,14 +10,6 @@ int childControls(const QWidget* window) {
     return int(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
 }
 
-// Plays the current word to a win by clicking its letters, in order.
-void win(GameFixture& fixture) {
-    for (char c : fixture.game().secretWordNow()) {
-        if (!fixture.letterButton(c - 'A')->isHidden()) {
-            fixture.click(c);
-        }
-    }
-}
 }  // namespace
 
 class TestPlayAgain : public QObject {

@@ -1,20 +1,11 @@
 // Thousands of games in a row through the real window: nothing may pile up.
 // SCRIVLET_SOAK_GAMES sets how many (10,000 unless told otherwise).
-#include <unistd.h>
 #include <QTest>
-#include <fstream>
 #include <random>
 
 #include "board.h"
 
 namespace {
-
-long residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 // What a board is made of: every control's name, place and visibility.
 QStringList controls(const QWidget* window) {
