@@ -19,7 +19,7 @@
 
 #include "board.h"
 #include "game/frmscrivlet.h"
-#include "game/wordlist.h"
+#include "game/wordlistfile.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 #include "platform/program.h"
@@ -62,14 +62,33 @@ private:
     std::map<int, QByteArray> bytes_;
 };
 
+// The whole file in one string, read through the same calls the game uses.
+class WholeFile final : public platform::FileSink {
+public:
+    void expect(std::size_t bytes) override { bytes_.resize(bytes + 1); }
+    std::span<char> space() override {
+        if (used_ == bytes_.size()) {
+            bytes_.resize(2 * used_);
+        }
+        return {bytes_.data() + used_, bytes_.size() - used_};
+    }
+    void filled(std::size_t n) override { used_ += n; }
+    std::string_view text() const { return {bytes_.data(), used_}; }
+
+private:
+    std::string bytes_;
+    std::size_t used_ = 0;
+};
+
 // The floor: the file read whole and its lines counted.
 void BM_ReadAndCountLines(benchmark::State& state) {
     const std::string path = Lists::get().path(int(state.range(0)));
     for (auto _ : state) {
-        const platform::FileContents file = platform::readFile(path);
+        WholeFile file;
+        platform::readFile(path, file);
         std::size_t lines = 0;
-        const char* p = file.bytes.data();
-        const char* end = p + file.bytes.size();
+        const char* p = file.text().data();
+        const char* end = p + file.text().size();
         while ((p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)))) !=
                nullptr) {
             ++lines;
@@ -83,9 +102,8 @@ void BM_ReadAndPick(benchmark::State& state) {
     const std::string path = Lists::get().path(int(state.range(0)));
     double r = 0.0;
     for (auto _ : state) {
-        platform::FileContents file = platform::readFile(path);
-        const WordList list = WordList::read(std::move(file.bytes));
-        std::string word = list.pick(r);
+        const WordListFile file = readWordListFile(path);
+        std::string word = file.words.pick(r);
         benchmark::DoNotOptimize(word);
         r = r + 0.37 < 1.0 ? r + 0.37 : r + 0.37 - 1.0;
     }

@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "game/wordlist.h"
+#include "game/wordlistfile.h"
 #include "pictures/frmimages.h"
-#include "platform/files.h"
 #include "platform/messagebox.h"
 #include "platform/program.h"
 
@@ -86,12 +86,12 @@ bool frmScrivlet::StartGame() {
 
 bool frmScrivlet::ReadWordList() {
     const std::string path = wordListPath.string();
-    platform::FileContents file = platform::readFile(wordListPath);
+    WordListFile file = readWordListFile(wordListPath);
     std::string problem;
     if (!file.error.empty()) {
         problem = "Cannot read the word list " + path + ": " + file.error;
     } else {
-        WordList reading = WordList::read(std::move(file.bytes));
+        WordList& reading = file.words;
         if (reading.skipped() > 0) {
             std::cerr << "scrivlet: skipped " << reading.skipped() << " line(s) of " << path
                       << " that are not one word of 1 to " << kMaxWordLength

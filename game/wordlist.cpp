@@ -23,67 +23,184 @@ constexpr std::array<unsigned char, 256> kClass = [] {
 }();
 
 unsigned char classOf(char c) { return kClass[static_cast<unsigned char>(c)]; }
+bool isLetter(char c) { return classOf(c) > kLineEnd; }
+
+// Stands in for a line already known to be unplayable, however long it was.
+constexpr char kUnplayable = '\0';
 
 constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 constexpr std::uint64_t kHigh = kOnes * 0x80;
 
-// The top bit of each byte of the result is set where that byte of block is an ASCII letter.
-std::uint64_t letters(std::uint64_t block) {
+// The top bit of each byte of the result is set where that byte of block is not an ASCII letter.
+std::uint64_t nonLetters(std::uint64_t block) {
     const std::uint64_t lower = (block | kOnes * 0x20) & ~kHigh;
     const std::uint64_t fromA = lower + kOnes * (128 - 'a');  // top bit: byte >= 'a'
     const std::uint64_t toZ = kOnes * (128 + 'z') - lower;    // top bit: byte <= 'z'
-    return fromA & toZ & ~block & kHigh;
+    return ~(fromA & toZ & ~block) & kHigh;
+}
+
+// What decides the fate of a line still unfinished at the end of a piece, in at most kCarry
+// bytes: a blank for blanks before the word, its letters, a blank for blanks after it; or
+// kUnplayable alone once nothing that follows could make the line a word.
+std::size_t shorten(const char* line, std::size_t length, char* into) {
+    std::size_t at = 0, out = 0;
+    if (at < length && classOf(line[at]) == kBlank) {
+        into[out++] = ' ';
+    }
+    while (at < length && classOf(line[at]) == kBlank) {
+        ++at;
+    }
+    const std::size_t first = at;
+    while (at < length && isLetter(line[at])) {
+        ++at;
+    }
+    const std::size_t letters = at - first;
+    const bool blankAfter = at < length;
+    while (at < length && classOf(line[at]) == kBlank) {
+        ++at;
+    }
+    if (at < length || letters > kMaxWordLength) {
+        into[0] = kUnplayable;
+        return 1;
+    }
+    std::memcpy(into + out, line + first, letters);
+    out += letters;
+    if (blankAfter) {
+        into[out++] = ' ';
+    }
+    return out;
 }
 
 }  // namespace
 
-WordList WordList::read(std::string bytes) {
-    WordList list;
-    const std::size_t size = bytes.size();
-    // Editors that save UTF-8 may put a byte order mark first; it is not part of the first word.
-    std::size_t at = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    // Line ends after the text stop every scan below without a bounds check, and let the word
-    // scan read eight bytes at a time.
-    bytes.append(8, '\n');
-    char* const text = bytes.data();
+WordList WordList::read(std::string_view text) {
+    Reader reader;
+    reader.reserve(text.size());
+    while (!text.empty()) {
+        const std::span<char> space = reader.space();
+        const std::size_t n = std::min(space.size(), text.size());
+        std::memcpy(space.data(), text.data(), n);
+        reader.filled(n);
+        text.remove_prefix(n);
+    }
+    return reader.finish();
+}
 
-    // Room for the most words the text can hold, each a letter and a line end. Only what is used
-    // is ever touched, so the rest costs address space, not memory, and nothing is copied twice.
-    list.starts_.reserve(size / 2 + 2);
-    list.starts_.push_back(0);
-    std::size_t out = 0;  // words are copied, upper case, down over the text already read
-    std::size_t lineNo = 0;
-    while (at < size) {
-        ++lineNo;
-        const std::size_t begin = out;
+std::string_view WordList::word(std::size_t i) const {
+    const char* p = words_.get() + marks_[i / kMarkEvery];
+    const char* const end = words_.get() + bytes_;
+    for (std::size_t skip = i % kMarkEvery; skip > 0; --skip) {
+        p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p))) + 1;
+    }
+    const auto* last = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+    return {p, std::size_t(last - p)};
+}
+
+std::string WordList::pick(double r) const {
+    // r * size can round up to size itself when r is just below 1.
+    const auto slot = static_cast<std::size_t>(r * static_cast<double>(size()));
+    return std::string(word(std::min(slot, size() - 1)));
+}
+
+WordList::Reader::Reader() : buffer_(new char[kCarry + kPiece + kStop]) {}
+
+void WordList::Reader::reserve(std::size_t bytes) {
+    // Only a hint: a huge file that is not a word list must not cost that much memory up front.
+    constexpr std::size_t kAtMost = std::size_t(64) << 20;
+    makeRoom(std::min(bytes, kAtMost) + kStop + 1);
+}
+
+std::span<char> WordList::Reader::space() { return {buffer_.get() + carried_, kPiece}; }
+
+void WordList::Reader::filled(std::size_t n) { take(carried_ + n, false); }
+
+WordList WordList::Reader::finish() {
+    take(carried_, true);
+    return std::move(list_);
+}
+
+void WordList::Reader::take(std::size_t size, bool last) {
+    char* const text = buffer_.get();
+    std::size_t at = 0;
+    if (!started_) {
+        if (size < 3 && !last) {
+            carried_ = size;  // too soon to tell whether a byte order mark starts the text
+            return;
+        }
+        started_ = true;
+        // Editors that save UTF-8 may put one first; it is not part of the first word.
+        if (size >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0) {
+            at = 3;
+        }
+    }
+    if (afterCR_ && size > 0) {
+        afterCR_ = false;
+        if (text[0] == '\n') {
+            at = 1;  // the rest of a CR LF that the last piece split
+        }
+    }
+    std::size_t end = size;
+    std::array<char, kCarry> unfinished{};
+    std::size_t kept = 0;
+    if (!last) {
+        while (end > at && classOf(text[end - 1]) != kLineEnd) {
+            --end;
+        }
+        kept = shorten(text + end, size - end, unfinished.data());
+        if (end == size && end > at && text[end - 1] == '\r') {
+            afterCR_ = true;
+        }
+    }
+    if (end > at) {
+        takeLines(text, at, end);
+    }
+    std::memcpy(text, unfinished.data(), kept);
+    carried_ = kept;
+}
+
+// The lines in text[at, end), which ends with a line end unless it is the last of the text.
+void WordList::Reader::takeLines(char* text, std::size_t at, std::size_t end) {
+    std::memset(text + end, '\n', kStop);
+    // A line gives at most its own length in letters and a line end; the word scan below writes
+    // up to kStop bytes past the word.
+    makeRoom(list_.bytes_ + (end - at) + 1 + kStop);
+    char* const words = list_.words_.get();
+    char* out = words + list_.bytes_;
+    while (at < end) {
+        ++lines_;
+        char* const begin = out;
         while (classOf(text[at]) == kBlank) {
             ++at;
         }
-        // The letters of the word, eight bytes at a time: one unpredictable branch per word
-        // rather than one per letter.
-        for (std::size_t n = 8; n == 8; at += n, out += n) {
-            std::uint64_t block;
-            std::memcpy(&block, text + at, 8);
-            const std::uint64_t others = ~letters(block) & kHigh;
-            n = others ? std::size_t(std::countr_zero(others)) / 8 : 8;
-            block &= ~(kOnes * 0x20);  // upper case
-            if (at - out >= 8) {
-                std::memcpy(text + out, &block, 8);  // past the word, only bytes already read
-            } else {
-                std::memcpy(text + out, &block, n);
+        // The letters of the word, sixteen bytes at a time, copied upper case: most words take
+        // one step, so the loop's end is rarely mispredicted.
+        for (std::size_t n = 16; n == 16; at += n, out += n) {
+            std::uint64_t low, high;
+            std::memcpy(&low, text + at, 8);
+            std::memcpy(&high, text + at + 8, 8);
+            const std::uint64_t lowStop = nonLetters(low), highStop = nonLetters(high);
+            n = lowStop    ? std::size_t(std::countr_zero(lowStop)) / 8
+                : highStop ? 8 + std::size_t(std::countr_zero(highStop)) / 8
+                           : 16;
+            low &= ~(kOnes * 0x20);
+            high &= ~(kOnes * 0x20);
+            std::memcpy(out, &low, 8);
+            std::memcpy(out + 8, &high, 8);
+        }
+        while (classOf(text[at]) == kBlank) {
+            ++at;
+        }
+        const auto length = std::size_t(out - begin);
+        if (classOf(text[at]) == kLineEnd && length > 0 && length <= kMaxWordLength) {
+            if (list_.count_ % kMarkEvery == 0) {
+                list_.marks_.push_back(std::size_t(begin - words));
             }
-        }
-        while (classOf(text[at]) == kBlank) {
-            ++at;
-        }
-        const bool playable =
-            classOf(text[at]) == kLineEnd && out > begin && out - begin <= kMaxWordLength;
-        if (playable) {
-            list.starts_.push_back(out);
+            ++list_.count_;
+            *out++ = '\n';
         } else {
             out = begin;
-            if (list.skipped_++ == 0) {
-                list.firstSkippedLine_ = lineNo;
+            if (list_.skipped_++ == 0) {
+                list_.firstSkippedLine_ = lines_;
             }
             while (classOf(text[at]) != kLineEnd) {
                 ++at;
@@ -91,20 +208,19 @@ WordList WordList::read(std::string bytes) {
         }
         at += (text[at] == '\r' && text[at + 1] == '\n') ? 2 : 1;
     }
-    if (list.starts_.size() == 1) {
-        list.starts_.clear();
+    list_.bytes_ = std::size_t(out - words);
+}
+
+void WordList::Reader::makeRoom(std::size_t bytes) {
+    if (bytes <= room_) {
+        return;
     }
-    bytes.resize(out);
-    list.letters_ = std::move(bytes);
-    return list;
-}
-
-std::string_view WordList::word(std::size_t i) const {
-    return std::string_view(letters_).substr(starts_[i], starts_[i + 1] - starts_[i]);
-}
-
-std::string WordList::pick(double r) const {
-    // r * size can round up to size itself when r is just below 1.
-    const auto slot = static_cast<std::size_t>(r * static_cast<double>(size()));
-    return std::string(word(std::min(slot, size() - 1)));
+    // Left uninitialised: pages the words never reach are never touched.
+    const std::size_t room = std::max(bytes, 2 * room_);
+    std::unique_ptr<char[]> words(new char[room]);
+    if (list_.bytes_ > 0) {
+        std::memcpy(words.get(), list_.words_.get(), list_.bytes_);
+    }
+    list_.words_ = std::move(words);
+    room_ = room;
 }

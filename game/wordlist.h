@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,17 +12,21 @@ inline constexpr std::size_t kMaxWordLength = 64;
 
 // The playable words of one reading of a word list: upper case, each 1 to kMaxWordLength letters
 // A to Z. The words share one buffer, so a list of many thousands costs little more than its text.
+//
+// One word per line; a line ends at CR LF, LF or CR, and the last one needs no ending. Spaces and
+// tabs around a word are dropped and case is ignored; a byte order mark at the start is skipped.
+// Every other line is skipped.
 class WordList {
 public:
+    class Reader;
+
     WordList() = default;
 
-    // One word per line; a line ends at CR LF, LF or CR, and the last one needs no ending. Spaces
-    // and tabs around a word are dropped and case is ignored; a byte order mark at the start is
-    // skipped. Every other line is skipped. Linear in the size of bytes, which it reuses.
-    static WordList read(std::string bytes);
+    // The words of a whole text at once.
+    static WordList read(std::string_view text);
 
-    std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
-    bool empty() const { return size() == 0; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
     std::string_view word(std::size_t i) const;  // i < size()
 
     // Every word equally likely: r, uniform in [0, 1), gives word(floor(r * size())).
@@ -31,8 +37,53 @@ public:
     std::size_t firstSkippedLine() const { return firstSkippedLine_; }  // from 1; 0 for none
 
 private:
-    std::string letters_;              // the words, end to end
-    std::vector<std::size_t> starts_;  // where each word starts, then where the last one ends
+    // Every so many words the list notes where one starts: finding any word then takes a few
+    // short scans, and the notes cost next to nothing beside the words themselves.
+    static constexpr std::size_t kMarkEvery = 64;
+
+    std::unique_ptr<char[]> words_;   // the words, each followed by '\n'
+    std::size_t bytes_ = 0;           // how much of words_ they fill
+    std::size_t count_ = 0;           // how many there are
+    std::vector<std::size_t> marks_;  // where word kMarkEvery * j starts
     std::size_t skipped_ = 0;
     std::size_t firstSkippedLine_ = 0;
+};
+
+// Reads a word list from a file's bytes as they arrive, a piece at a time, in a small buffer of its
+// own: the text passes through the processor's caches once, however long the file. Linear in the
+// size of the text; the pieces may split a line anywhere.
+class WordList::Reader {
+public:
+    Reader();
+
+    // The whole text will be about this long; saves growing the list as it is read.
+    void reserve(std::size_t bytes);
+
+    // Where the next bytes of the text go; never empty.
+    std::span<char> space();
+    // The first n bytes of space() now hold the next bytes of the text.
+    void filled(std::size_t n);
+
+    // The list, once every byte of the text has been filled in.
+    WordList finish();
+
+private:
+    static constexpr std::size_t kPiece = 64 * 1024;
+    // What is kept of a line that runs past the end of a piece: a blank, the letters, a blank.
+    static constexpr std::size_t kCarry = kMaxWordLength + 2;
+    // Line ends written after the lines being read stop every scan without a bounds check.
+    static constexpr std::size_t kStop = 16;
+
+    void take(std::size_t size, bool last);
+    void takeLines(char* text, std::size_t at, std::size_t end);
+    void keepUnfinishedLine(std::size_t from, std::size_t size);
+    void makeRoom(std::size_t bytes);
+
+    std::unique_ptr<char[]> buffer_;  // the line carried over, then the piece just filled in
+    std::size_t carried_ = 0;         // bytes of the line carried over at the buffer's start
+    bool started_ = false;            // past the place where a byte order mark could be
+    bool afterCR_ = false;            // the last line taken ended at a CR that ended the piece
+    std::size_t lines_ = 0;
+    std::size_t room_ = 0;  // bytes allocated for the words
+    WordList list_;
 };

@@ -18,47 +18,38 @@ struct Descriptor {
         }
     }
 };
-
-FileContents failure(int error) { return {{}, std::strerror(error)}; }
 }  // namespace
 
-FileContents readFile(const std::filesystem::path& path) {
+std::string readFile(const std::filesystem::path& path, FileSink& sink) {
     // Non-blocking, so a pipe put in the file's place cannot stall the game at open().
     Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0) {
-        return failure(errno);
+        return std::strerror(errno);
     }
     struct stat info {};
     if (::fstat(file.fd, &info) != 0) {
-        return failure(errno);
+        return std::strerror(errno);
     }
     if (S_ISDIR(info.st_mode)) {
-        return failure(EISDIR);
+        return std::strerror(EISDIR);
     }
     if (!S_ISREG(info.st_mode)) {
-        return {{}, "not a regular file"};
+        return "not a regular file";
     }
-    // Read straight into the result, sized from the file, growing only if the file grows.
-    FileContents contents;
-    contents.bytes.resize(std::size_t(info.st_size) + 1);
-    std::size_t size = 0;
+    sink.expect(std::size_t(info.st_size));
     for (;;) {
-        if (size == contents.bytes.size()) {
-            contents.bytes.resize(2 * size);
-        }
-        const ssize_t got =
-            ::read(file.fd, contents.bytes.data() + size, contents.bytes.size() - size);
+        const std::span<char> space = sink.space();
+        const ssize_t got = ::read(file.fd, space.data(), space.size());
         if (got == 0) {
-            contents.bytes.resize(size);
-            return contents;
+            return {};
         }
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            return failure(errno);
+            return std::strerror(errno);
         }
-        size += std::size_t(got);
+        sink.filled(std::size_t(got));
     }
 }
 

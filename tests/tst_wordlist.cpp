@@ -3,22 +3,42 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cstring>
 
 #include "game/wordlist.h"
-#include "platform/files.h"
+#include "game/wordlistfile.h"
 
 namespace {
 
-std::string readThrough(const QTemporaryDir& dir, const QByteArray& bytes) {
+// Writes bytes to words.txt in dir and reads it back as the game does.
+WordList readThrough(const QTemporaryDir& dir, const QByteArray& bytes) {
     const QString path = dir.filePath("words.txt");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(bytes) != bytes.size()) {
-        return "cannot write " + path.toStdString();
+        qWarning("cannot write %s", qPrintable(path));
+        return {};
     }
     file.close();
-    platform::FileContents contents = platform::readFile(path.toStdString());
-    return contents.error.empty() ? contents.bytes : "error: " + contents.error;
+    WordListFile reading = readWordListFile(path.toStdString());
+    if (!reading.error.empty()) {
+        qWarning("cannot read %s: %s", qPrintable(path), reading.error.c_str());
+    }
+    return std::move(reading.words);
+}
+
+// Feeds bytes to a reader in pieces of the given size, as short reads would.
+WordList readInPieces(const QByteArray& bytes, std::size_t piece) {
+    WordList::Reader reader;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const std::size_t n =
+            std::min({piece, reader.space().size(), std::size_t(bytes.size() - at)});
+        std::memcpy(reader.space().data(), bytes.constData() + at, n);
+        reader.filled(n);
+        at += qsizetype(n);
+    }
+    return reader.finish();
 }
 
 QString joined(const WordList& words) {
@@ -104,22 +124,49 @@ private Q_SLOTS:
         QTest::newRow("long first word, short ones after")
             << QByteArray("abcdefghijklmnopqrstu\nab\nc\nabcdefghi\nxyz")
             << "ABCDEFGHIJKLMNOPQRSTU,AB,C,ABCDEFGHI,XYZ" << 0 << 0;
+        // Lines longer than the reader's buffer, which it sees a piece at a time.
+        const QByteArray blanks(70'000, ' ');
+        QTest::newRow("word after a piece of blanks") << blanks + "cat" + blanks + "\r\nok"
+                                                      << "CAT,OK" << 0 << 0;
+        QTest::newRow("blank run inside a word") << "cat" + blanks + "s\r\nok"
+                                                 << "OK" << 1 << 1;
+        QTest::newRow("a piece of letters") << QByteArray(70'000, 'x') + "\r\nok"
+                                            << "OK" << 1 << 1;
+        QTest::newRow("last line a piece of blanks") << "ok\r\n" + blanks << "OK" << 1 << 2;
+        // 21,844 lines "a", then the first piece of 64 KiB ends between the CR and LF of "bcd".
+        QStringList as;
+        for (int i = 0; i < 21'844; ++i) {
+            as << "A";
+        }
+        QTest::newRow("CR LF split by a piece") << QByteArray("a\r\n").repeated(21'844) + "bcd\r\ne"
+                                                << (as << "BCD"
+                                                       << "E")
+                                                       .join(',')
+                                                << 0 << 0;
     }
 
+    // Through a real file, and again in pieces small enough to split every line, line end and
+    // byte order mark somewhere.
     void reading() {
         QFETCH(QByteArray, file);
         QTemporaryDir dir;
-        const WordList reading = WordList::read(readThrough(dir, file));
+        const WordList reading = readThrough(dir, file);
         QTEST(joined(reading), "words");
         QTEST(int(reading.skipped()), "skipped");
         QTEST(int(reading.firstSkippedLine()), "firstSkipped");
+        for (std::size_t piece : {1, 2, 3, 5, 8, 17}) {
+            const WordList pieces = readInPieces(file, piece);
+            QTEST(joined(pieces), "words");
+            QTEST(int(pieces.skipped()), "skipped");
+            QTEST(int(pieces.firstSkippedLine()), "firstSkipped");
+        }
     }
 
     // More lines than the old fixed store held are all read.
     void longFileIsReadWhole() {
         QTemporaryDir dir;
         const QByteArray file = lines(60'000);
-        const WordList reading = WordList::read(readThrough(dir, file));
+        const WordList reading = readThrough(dir, file);
         QCOMPARE(reading.size(), std::size_t(60'000));
         QCOMPARE(reading.skipped(), std::size_t(0));
         QCOMPARE(reading.pick(0.99999999), reading.word(59'999));
@@ -146,7 +193,7 @@ private Q_SLOTS:
     // At 45,000 lines the pick lands where the old fixed range put it: line floor(r * 45000) + 1.
     void pickOver45000LinesKeepsTheOldSlot() {
         QTemporaryDir dir;
-        const WordList reading = WordList::read(readThrough(dir, lines(45'000)));
+        const WordList reading = readThrough(dir, lines(45'000));
         QCOMPARE(reading.size(), std::size_t(45'000));
         for (double r : {0.0, 0.123456, 0.5, 0.87654321, 0.99999}) {
             const auto line = std::size_t(r * 45000 + 1);
@@ -157,8 +204,8 @@ private Q_SLOTS:
     // A shorter file read after a longer one gives only its own words.
     void replacedFileForgetsTheOldWords() {
         QTemporaryDir dir;
-        QCOMPARE(WordList::read(readThrough(dir, lines(50, "long"))).size(), std::size_t(50));
-        const WordList second = WordList::read(readThrough(dir, "short\r\nbrief\r\n"));
+        QCOMPARE(readThrough(dir, lines(50, "long")).size(), std::size_t(50));
+        const WordList second = readThrough(dir, "short\r\nbrief\r\n");
         QCOMPARE(joined(second), QString("SHORT,BRIEF"));
         QCOMPARE(second.pick(0.99), std::string("BRIEF"));
     }
@@ -183,9 +230,9 @@ private Q_SLOTS:
         } else if (make == "link") {
             QVERIFY(QFile::link(dir.filePath("gone.txt"), path));
         }
-        const platform::FileContents contents = platform::readFile(path.toStdString());
-        QTEST(QString::fromStdString(contents.error), "error");
-        QVERIFY(contents.bytes.empty());
+        const WordListFile reading = readWordListFile(path.toStdString());
+        QTEST(QString::fromStdString(reading.error), "error");
+        QVERIFY(reading.words.empty());
     }
 };
 

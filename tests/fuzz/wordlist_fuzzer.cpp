@@ -1,8 +1,10 @@
 // Whatever the bytes, the word list reader must not crash and must give only playable words:
 // checked against a second, deliberately naive reading of the same bytes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,15 +69,35 @@ void check(bool condition) {
     }
 }
 
-}  // namespace
+// The bytes in pieces of 1 to 16 bytes, the sizes drawn from the bytes themselves, as short
+// reads would hand them over.
+WordList readInPieces(std::string_view bytes) {
+    WordList::Reader reader;
+    std::uint32_t state = 2166136261u ^ std::uint32_t(bytes.size());
+    while (!bytes.empty()) {
+        state = (state ^ std::uint8_t(bytes.front())) * 16777619u;
+        const std::size_t n = std::min<std::size_t>(1 + (state >> 28), bytes.size());
+        std::memcpy(reader.space().data(), bytes.data(), n);
+        reader.filled(n);
+        bytes.remove_prefix(n);
+    }
+    return reader.finish();
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const WordList reading = WordList::read(std::string(bytes));
+std::vector<std::string> wordsOf(const WordList& reading) {
     std::vector<std::string> words;
     for (std::size_t i = 0; i < reading.size(); ++i) {
         words.emplace_back(reading.word(i));
     }
+    return words;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const WordList reading = WordList::read(bytes);
+    const std::vector<std::string> words = wordsOf(reading);
 
     std::vector<std::string> expected;
     std::size_t skipped = 0, firstSkipped = 0;
@@ -91,6 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(words == expected);
     check(reading.skipped() == skipped);
     check(reading.firstSkippedLine() == firstSkipped);
+    const WordList pieces = readInPieces(bytes);
+    check(wordsOf(pieces) == expected);
+    check(pieces.skipped() == skipped);
+    check(pieces.firstSkippedLine() == firstSkipped);
     for (const std::string& word : words) {
         check(!word.empty() && word.size() <= kMaxWordLength);
         for (char c : word) {

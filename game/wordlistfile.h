@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "game/wordlist.h"
+
+struct WordListFile {
+    WordList words;
+    std::string error;  // empty when the whole file was read; else why not, in plain words
+};
+
+// Reads the word list file at path, a piece at a time, straight into the list.
+WordListFile readWordListFile(const std::filesystem::path& path);
