@@ -4,20 +4,21 @@
 #include <cstdlib>
 #include <string>
 
+#include "pictures/gif.h"
+
 namespace {
 
 platform::Picture load(const std::string& name) {
-    const std::string path = ":/pictures/" + name + ".gif";
-    platform::Picture picture = platform::Picture::fromResource(path.c_str(), "gif");
-    if (picture.isNull()) {
-        // Only a broken build or a missing GIF plugin gets here; no game can be shown without it.
-        std::fprintf(
-            stderr,
-            "scrivlet: cannot decode the built-in picture %s (is Qt's GIF plugin installed?)\n",
-            path.c_str());
+    const std::string path = "/pictures/" + name + ".gif";
+    const std::optional<std::string> file = platform::builtInFile(path);
+    const std::optional<GifImage> gif = file ? decodeGif(*file) : std::nullopt;
+    if (!gif) {
+        // Only a broken build gets here; no game can be shown without its pictures.
+        std::fprintf(stderr, "scrivlet: the built-in picture %s is missing or cannot be decoded\n",
+                     path.c_str());
         std::abort();
     }
-    return picture;
+    return platform::Picture::fromPixels(gif->width, gif->height, gif->pixels.data());
 }
 
 }  // namespace

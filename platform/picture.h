@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QPixmap>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -10,9 +13,8 @@ class Picture {
 public:
     Picture() = default;
 
-    // Decodes an image compiled into the program, in the named format ("gif", ...); a null
-    // picture when it is missing or unreadable.
-    static Picture fromResource(const char* path, const char* format);
+    // width x height premultiplied ARGB values, row by row.
+    static Picture fromPixels(int width, int height, const std::uint32_t* pixels);
 
     bool isNull() const { return pixmap_.isNull(); }
     bool sameAs(const Picture& other) const {
@@ -24,5 +26,8 @@ private:
     explicit Picture(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
     QPixmap pixmap_;
 };
+
+// The bytes of a file compiled into the program ("/pictures/blank.gif"); nullopt if there is none.
+std::optional<std::string> builtInFile(const std::string& path);
 
 }  // namespace platform
