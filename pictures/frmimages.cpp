@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "pictures/gif.h"
 
@@ -11,14 +12,14 @@ namespace {
 platform::Picture load(const std::string& name) {
     const std::string path = "/pictures/" + name + ".gif";
     const std::optional<std::string> file = platform::builtInFile(path);
-    const std::optional<GifImage> gif = file ? decodeGif(*file) : std::nullopt;
+    std::optional<GifImage> gif = file ? decodeGif(*file) : std::nullopt;
     if (!gif) {
         // Only a broken build gets here; no game can be shown without its pictures.
         std::fprintf(stderr, "scrivlet: the built-in picture %s is missing or cannot be decoded\n",
                      path.c_str());
         std::abort();
     }
-    return platform::Picture::fromPixels(gif->width, gif->height, gif->pixels.data());
+    return platform::Picture::fromPixels(gif->width, gif->height, std::move(gif->pixels));
 }
 
 }  // namespace

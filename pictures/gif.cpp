@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -219,12 +220,11 @@ std::optional<GifImage> decodeGif(std::string_view file) {
         if (transparent >= 0) {
             argb[std::size_t(transparent)] = 0;
         }
-        image.pixels.resize(indexes.size());
+        image.pixels = std::make_unique_for_overwrite<std::uint32_t[]>(indexes.size());
         const std::vector<unsigned> rows = rowOrder(height, (packed & 0x40) != 0);
         for (unsigned row = 0; row < height; ++row) {
             const std::uint8_t* from = indexes.data() + std::size_t(row) * width;
-            std::transform(from, from + width,
-                           image.pixels.begin() + std::ptrdiff_t(rows[row] * width),
+            std::transform(from, from + width, image.pixels.get() + std::size_t(rows[row]) * width,
                            [&argb](std::uint8_t index) { return argb[index]; });
         }
         return image;

@@ -30,7 +30,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.drawPixmap(0, 0, picture.pixmap());
+        painter.drawImage(0, 0, picture.image());
     }
 };
 
@@ -80,7 +80,7 @@ protected:
         QPainter painter(this);
         // Drawn from the full-size artwork each time, so it stays smooth at any screen density.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), picture.pixmap());
+        painter.drawImage(rect(), picture.image());
     }
 
     void mousePressEvent(QMouseEvent* event) override {

@@ -2,17 +2,17 @@
 
 #include <QImage>
 #include <QResource>
-#include <cstring>
 
 namespace platform {
 
-Picture Picture::fromPixels(int width, int height, const std::uint32_t* pixels) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(image.scanLine(y), pixels + std::size_t(y) * std::size_t(width),
-                    std::size_t(width) * sizeof *pixels);
-    }
-    return Picture(QPixmap::fromImage(std::move(image)));
+Picture Picture::fromPixels(int width, int height, std::unique_ptr<std::uint32_t[]> pixels) {
+    // Already in the format the painter draws fastest from, so the image takes the pixels over
+    // rather than copying them.
+    std::uint32_t* data = pixels.release();
+    return Picture(QImage(
+        reinterpret_cast<uchar*>(data), width, height, width * int(sizeof *data),
+        QImage::Format_ARGB32_Premultiplied,
+        [](void* owned) { delete[] static_cast<std::uint32_t*>(owned); }, data));
 }
 
 std::optional<std::string> builtInFile(const std::string& path) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,18 +14,16 @@ class Picture {
 public:
     Picture() = default;
 
-    // width x height premultiplied ARGB values, row by row.
-    static Picture fromPixels(int width, int height, const std::uint32_t* pixels);
+    // width x height premultiplied ARGB values, row by row; the picture keeps them as they are.
+    static Picture fromPixels(int width, int height, std::unique_ptr<std::uint32_t[]> pixels);
 
-    bool isNull() const { return pixmap_.isNull(); }
-    bool sameAs(const Picture& other) const {
-        return pixmap_.cacheKey() == other.pixmap_.cacheKey();
-    }
-    const QPixmap& pixmap() const { return pixmap_; }
+    bool isNull() const { return image_.isNull(); }
+    bool sameAs(const Picture& other) const { return image_.cacheKey() == other.image_.cacheKey(); }
+    const QImage& image() const { return image_; }
 
 private:
-    explicit Picture(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
-    QPixmap pixmap_;
+    explicit Picture(QImage image) : image_(std::move(image)) {}
+    QImage image_;
 };
 
 // The bytes of a file compiled into the program ("/pictures/blank.gif"); nullopt if there is none.

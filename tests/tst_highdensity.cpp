@@ -15,10 +15,10 @@ QImage drawn(const platform::Picture& art, QSize size, QColor background, bool v
     out.fill(background);
     QPainter painter(&out);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPixmap source = viaLogicalCopy ? art.pixmap().scaled(size / 2, Qt::IgnoreAspectRatio,
-                                                                Qt::SmoothTransformation)
-                                          : art.pixmap();
-    painter.drawPixmap(QRect(QPoint(), size), source);
+    const QImage source = viaLogicalCopy ? art.image().scaled(size / 2, Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation)
+                                         : art.image();
+    painter.drawImage(QRect(QPoint(), size), source);
     return out;
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-QImage image(const platform::Picture& picture) { return picture.pixmap().toImage(); }
+QImage image(const platform::Picture& picture) { return picture.image(); }
 
 bool black(const QImage& img, int x, int y) { return img.pixel(x, y) == qRgb(0, 0, 0); }
 
@@ -138,7 +138,7 @@ private Q_SLOTS:
             QCOMPARE(QSize(ours->width, ours->height), qt.size());
             for (int y = 0; y < qt.height(); ++y) {
                 const auto* row = reinterpret_cast<const std::uint32_t*>(qt.constScanLine(y));
-                QVERIFY2(std::equal(row, row + qt.width(), ours->pixels.begin() + y * ours->width),
+                QVERIFY2(std::equal(row, row + qt.width(), ours->pixels.get() + y * ours->width),
                          qPrintable(QString("%1, row %2").arg(name).arg(y)));
             }
         }
@@ -161,8 +161,7 @@ private Q_SLOTS:
                     std::string damaged = file;
                     damaged[at] = char(damaged[at] ^ flip);
                     if (const auto gif = decodeGif(damaged)) {
-                        QCOMPARE(gif->pixels.size(),
-                                 std::size_t(gif->width) * std::size_t(gif->height));
+                        QVERIFY(gif->width > 0 && gif->height > 0 && gif->pixels);
                     }
                 }
             }
