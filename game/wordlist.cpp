@@ -166,8 +166,11 @@ void WordList::Reader::takeLines(char* text, std::size_t at, std::size_t end) {
     makeRoom(list_.bytes_ + (end - at) + 1 + kStop);
     char* const words = list_.words_.get();
     char* out = words + list_.bytes_;
+    // Counted in locals: the bytes written through out could alias any member, so counting in
+    // members would load and store each of them again for every line.
+    std::size_t lines = lines_, count = list_.count_;
     while (at < end) {
-        ++lines_;
+        ++lines;
         char* const begin = out;
         while (classOf(text[at]) == kBlank) {
             ++at;
@@ -192,15 +195,15 @@ void WordList::Reader::takeLines(char* text, std::size_t at, std::size_t end) {
         }
         const auto length = std::size_t(out - begin);
         if (classOf(text[at]) == kLineEnd && length > 0 && length <= kMaxWordLength) {
-            if (list_.count_ % kMarkEvery == 0) {
+            if (count % kMarkEvery == 0) {
                 list_.marks_.push_back(std::size_t(begin - words));
             }
-            ++list_.count_;
+            ++count;
             *out++ = '\n';
         } else {
             out = begin;
             if (list_.skipped_++ == 0) {
-                list_.firstSkippedLine_ = lines_;
+                list_.firstSkippedLine_ = lines;
             }
             while (classOf(text[at]) != kLineEnd) {
                 ++at;
@@ -208,6 +211,8 @@ void WordList::Reader::takeLines(char* text, std::size_t at, std::size_t end) {
         }
         at += (text[at] == '\r' && text[at + 1] == '\n') ? 2 : 1;
     }
+    lines_ = lines;
+    list_.count_ = count;
     list_.bytes_ = std::size_t(out - words);
 }
 
