@@ -68,7 +68,10 @@ public:
     WordList finish();
 
 private:
-    static constexpr std::size_t kPiece = 64 * 1024;
+    // Big enough that the C library gives the buffer a mapping of its own, handed back whole
+    // afterwards: a buffer taken from the heap at every new game left holes that the heap grew
+    // around, a step of 0.1 MiB or so over the first games.
+    static constexpr std::size_t kPiece = 128 * 1024;
     // What is kept of a line that runs past the end of a piece: a blank, the letters, a blank.
     static constexpr std::size_t kCarry = kMaxWordLength + 2;
     // Line ends written after the lines being read stop every scan without a bounds check.

@@ -125,24 +125,17 @@ private Q_SLOTS:
             << QByteArray("abcdefghijklmnopqrstu\nab\nc\nabcdefghi\nxyz")
             << "ABCDEFGHIJKLMNOPQRSTU,AB,C,ABCDEFGHI,XYZ" << 0 << 0;
         // Lines longer than the reader's buffer, which it sees a piece at a time.
-        const QByteArray blanks(70'000, ' ');
+        const auto piece = qsizetype(WordList::Reader().space().size());
+        const QByteArray blanks(piece + 1000, ' ');
         QTest::newRow("word after a piece of blanks") << blanks + "cat" + blanks + "\r\nok"
                                                       << "CAT,OK" << 0 << 0;
         QTest::newRow("blank run inside a word") << "cat" + blanks + "s\r\nok"
                                                  << "OK" << 1 << 1;
-        QTest::newRow("a piece of letters") << QByteArray(70'000, 'x') + "\r\nok"
+        QTest::newRow("a piece of letters") << QByteArray(piece + 1000, 'x') + "\r\nok"
                                             << "OK" << 1 << 1;
         QTest::newRow("last line a piece of blanks") << "ok\r\n" + blanks << "OK" << 1 << 2;
-        // 21,844 lines "a", then the first piece of 64 KiB ends between the CR and LF of "bcd".
-        QStringList as;
-        for (int i = 0; i < 21'844; ++i) {
-            as << "A";
-        }
-        QTest::newRow("CR LF split by a piece") << QByteArray("a\r\n").repeated(21'844) + "bcd\r\ne"
-                                                << (as << "BCD"
-                                                       << "E")
-                                                       .join(',')
-                                                << 0 << 0;
+        QTest::newRow("CR LF split by a piece") << QByteArray(piece - 4, ' ') + "abc\r\nde"
+                                                << "ABC,DE" << 0 << 0;
     }
 
     // Through a real file, and again in pieces small enough to split every line, line end and
