@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -131,6 +132,15 @@ void BM_PlayAgainCycle(benchmark::State& state) {
     }
 }
 
+// Resident memory that is not a file's pages: what the program itself has allocated. The rest
+// is mostly code and data of the program and its libraries, paged in when first used.
+long anonymousBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0, fileBacked = 0;
+    statm >> size >> resident >> fileBacked;
+    return (resident - fileBacked) * sysconf(_SC_PAGESIZE);
+}
+
 // Stops the event loop at the window's first paint.
 class FirstPaint : public QObject {
 public:
@@ -176,8 +186,8 @@ int child(const std::string& what, const std::string& folder, int games) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     window->removeEventFilter(&firstPaint);
-    const long atStart = residentBytes();
-    long afterGames = atStart;
+    const long atStart = residentBytes(), anonymousAtStart = anonymousBytes();
+    long afterGames = atStart, anonymousAfterGames = anonymousAtStart;
     if (game && games > 0) {
         platform::setMessageHook([](const std::string&) {});
         auto* again = window->findChild<QPushButton*>("cmdAgain");
@@ -193,8 +203,10 @@ int child(const std::string& what, const std::string& folder, int games) {
             QCoreApplication::processEvents();
         }
         afterGames = residentBytes();
+        anonymousAfterGames = anonymousBytes();
     }
-    std::printf("%.9f %ld %ld\n", seconds, atStart, afterGames);
+    std::printf("%.9f %ld %ld %ld %ld\n", seconds, atStart, afterGames, anonymousAtStart,
+                anonymousAfterGames);
     return 0;
 }
 
@@ -202,6 +214,8 @@ struct ChildResult {
     double seconds = 0;
     long resident = 0;
     long afterGames = 0;
+    long anonymous = 0;
+    long anonymousAfterGames = 0;
 };
 
 ChildResult runChild(const std::string& what, int games) {
@@ -214,8 +228,9 @@ ChildResult runChild(const std::string& what, int games) {
     const std::string command = std::string("'") + self + "' --child " + what + " '" +
                                 Lists::get().folder(45'000) + "' " + std::to_string(games);
     FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr || std::fscanf(pipe, "%lf %ld %ld", &result.seconds, &result.resident,
-                                       &result.afterGames) != 3) {
+    if (pipe == nullptr ||
+        std::fscanf(pipe, "%lf %ld %ld %ld %ld", &result.seconds, &result.resident,
+                    &result.afterGames, &result.anonymous, &result.anonymousAfterGames) != 5) {
         result = {};
     }
     if (pipe != nullptr) {
@@ -248,6 +263,8 @@ void BM_Memory(benchmark::State& state, const std::string& what) {
     }
     state.counters["rss_MiB"] = double(run.resident) / 1048576;
     state.counters["rss_after_1000_MiB"] = double(run.afterGames) / 1048576;
+    state.counters["anon_MiB"] = double(run.anonymous) / 1048576;
+    state.counters["anon_after_1000_MiB"] = double(run.anonymousAfterGames) / 1048576;
 }
 
 BENCHMARK(BM_ReadAndCountLines)->Arg(45'000)->Arg(450'000)->Unit(benchmark::kMicrosecond);
@@ -317,6 +334,12 @@ public:
             "| resident memory after 1,000 games | %.2f MiB | %.2f MiB (after start-up) | %+.2f "
             "MiB | no growth |\n",
             after, game, after - game);
+        const double anonymous = counters_["BM_Memory/game:anon_MiB"],
+                     anonymousAfter = counters_["BM_Memory/game:anon_after_1000_MiB"];
+        std::printf(
+            "| (of which anonymous, not program code) | %.2f MiB | %.2f MiB (after start-up) | "
+            "%+.2f MiB | - |\n",
+            anonymousAfter, anonymous, anonymousAfter - anonymous);
     }
 
 private:
