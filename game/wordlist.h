@@ -79,7 +79,6 @@ private:
 
     void take(std::size_t size, bool last);
     void takeLines(char* text, std::size_t at, std::size_t end);
-    void keepUnfinishedLine(std::size_t from, std::size_t size);
     void makeRoom(std::size_t bytes);
 
     std::unique_ptr<char[]> buffer_;  // the line carried over, then the piece just filled in
