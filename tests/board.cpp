@@ -1,7 +1,9 @@
 #include "board.h"
 
 #include <unistd.h>
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
@@ -133,6 +135,39 @@ void win(GameFixture& fixture) {
         }
     }
 }
+
+namespace {
+// Notes when a box has been painted: a player answers what is on the screen.
+class PaintWatch final : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+}  // namespace
+
+BoxAnswerer::BoxAnswerer() : timer_(std::make_unique<QTimer>()) {
+    // A box's own event loop runs this; outside a box nothing is modal and it does nothing.
+    auto watch = std::make_shared<PaintWatch>();
+    QObject::connect(timer_.get(), &QTimer::timeout, [this, watch] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        box->installEventFilter(watch.get());  // installed once however often this runs
+        if (!std::exchange(watch->painted, false)) {
+            return;
+        }
+        box->removeEventFilter(watch.get());
+        texts << box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    timer_->start(0);
+}
+
+BoxAnswerer::~BoxAnswerer() = default;
 
 long residentBytes() {
     std::ifstream statm("/proc/self/statm");

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <deque>
 #include <memory>
@@ -77,6 +78,21 @@ private:
     QTemporaryDir dir_;
     FixedRandom random_;
     std::unique_ptr<frmScrivlet> game_;
+};
+
+// While it lives, every real message box the game opens is answered with Enter, as a player
+// would, once the box is up; each text is kept in order. The fixture's hook must be removed first.
+class BoxAnswerer {
+public:
+    BoxAnswerer();
+    ~BoxAnswerer();
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
+
+    QStringList texts;
+
+private:
+    std::unique_ptr<QTimer> timer_;
 };
 
 // Click the letters one after another.

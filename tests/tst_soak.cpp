@@ -1,9 +1,11 @@
 // Thousands of games in a row through the real window: nothing may pile up.
 // SCRIVLET_SOAK_GAMES sets how many (10,000 unless told otherwise).
 #include <QTest>
+#include <memory>
 #include <random>
 
 #include "board.h"
+#include "platform/messagebox.h"
 
 namespace {
 
@@ -11,6 +13,9 @@ namespace {
 QStringList controls(const QWidget* window) {
     QStringList list;
     for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) {
+            continue;  // the message box, kept for the next game's end
+        }
         const QRect r = child->geometry();
         list << QString("%1 %2,%3 %4x%5 %6")
                     .arg(child->objectName())
@@ -28,25 +33,46 @@ const QByteArray kWords =
     "a\r\nox\r\nquiz\r\nrhythm\r\nsphinx\r\nxylophone\r\nincomprehensibilities\r\n"
     "pneumonoultramicroscopicsilicovolcanoconiosis\r\nmississippi\r\nbookkeeper\r\n";
 
+const std::string kWin = "YOU WIN!!!!!!!";
+const std::string kLose = "GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'";
+
+// By then the code and caches that a game's end uses have been paged in once.
+constexpr int kSettledAfter = 200;
+constexpr long kLeeway = 512 * 1024;
+
 }  // namespace
 
 class TestSoak : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The game's messages are answered through the test's seam, or by the real box a player
+    // sees, answered with Enter: the box is made and shown at the end of every game.
+    void manyGamesLeaveNothingBehind_data() {
+        QTest::addColumn<bool>("realBox");
+        QTest::newRow("seam") << false;
+        QTest::newRow("real message box") << true;
+    }
+
     void manyGamesLeaveNothingBehind() {
+        QFETCH(bool, realBox);
         const int games = qEnvironmentVariableIsSet("SCRIVLET_SOAK_GAMES")
                               ? qEnvironmentVariableIntValue("SCRIVLET_SOAK_GAMES")
                               : 10'000;
-        QVERIFY(games >= 100);
+        QVERIFY(games >= 1000);
         GameFixture fixture(kWords);
+        std::unique_ptr<BoxAnswerer> answerer;
+        if (realBox) {
+            platform::setMessageHook({});
+            answerer = std::make_unique<BoxAnswerer>();
+        }
         QVERIFY(fixture.game().Load());
         fixture.game().Show();
         QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
 
         std::mt19937 chance(20261212);
         std::uniform_real_distribution<double> pick(0.0, 1.0);
-        long afterHundred = 0;
+        long settled = 0;
         int won = 0;
         for (int game = 1; game <= games; ++game) {
             std::string unplayed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -58,30 +84,37 @@ private Q_SLOTS:
                 }
             }
             QVERIFY(fixture.board().again);
-            won += fixture.messages.back() == "YOU WIN!!!!!!!";
+            const std::string said =
+                realBox ? answerer->texts.value(0).toStdString() : fixture.messages.value(0);
+            QVERIFY(said == kWin || said == kLose);
+            won += said == kWin;
             fixture.random().queue(pick(chance));
             fixture.clickAgain();
             fixture.messages.clear();
             fixture.boardsAtMessages.clear();
+            if (answerer) {
+                answerer->texts.clear();
+            }
             // A player's clicks come from the event loop, which also delivers what the game
             // posted: paints, and the polish of every new control.
             QCoreApplication::processEvents();
-            if (game == 100) {
-                afterHundred = residentBytes();
+            if (game == kSettledAfter) {
+                settled = residentBytes();
             }
             if (game % 1000 == 0) {
                 qInfo("after %5d games: %.2f MiB resident", game, residentBytes() / 1048576.0);
             }
         }
         const long atEnd = residentBytes();
-        qInfo(
-            "%d games (%d won); resident memory after 100 games %.2f MiB, after %d games %.2f MiB",
-            games, won, afterHundred / 1048576.0, games, atEnd / 1048576.0);
+        qInfo("%d games (%d won); resident memory after %d games %.2f MiB, after %d games %.2f MiB",
+              games, won, kSettledAfter, settled / 1048576.0, games, atEnd / 1048576.0);
         QVERIFY(won > 0 && won < games);
-        QVERIFY2(std::abs(atEnd - afterHundred) <= 2 * 1024 * 1024,
-                 "resident memory moved by more than 2 MiB");
+        QVERIFY2(
+            std::abs(atEnd - settled) <= kLeeway,
+            qPrintable(QString("resident memory moved by %1 KiB").arg((atEnd - settled) / 1024)));
 
         // The window holds exactly what a first board of the same word holds.
+        answerer.reset();
         GameFixture fresh(QByteArray(fixture.game().secretWordNow().c_str()) + "\r\n");
         QVERIFY(fresh.game().Load());
         fresh.game().Show();
