@@ -5,6 +5,7 @@
 #include "platform/random.h"
 
 int main(int argc, char* argv[]) {
+    platform::ignoreClosedOutput();
     if (const auto why = platform::missingDisplay()) {
         std::cerr << "scrivlet: " << *why << '\n';
         return 1;

@@ -86,7 +86,7 @@ void BM_ReadAndCountLines(benchmark::State& state) {
     const std::string path = Lists::get().path(int(state.range(0)));
     for (auto _ : state) {
         WholeFile file;
-        platform::readFile(path, file);
+        platform::readFile(path, file, kMaxWordListBytes);
         std::size_t lines = 0;
         const char* p = file.text().data();
         const char* end = p + file.text().size();

@@ -105,9 +105,8 @@ std::string WordList::pick(double r) const {
 WordList::Reader::Reader() : buffer_(new char[kCarry + kPiece + kStop]) {}
 
 void WordList::Reader::reserve(std::size_t bytes) {
-    // Only a hint: a huge file that is not a word list must not cost that much memory up front.
-    constexpr std::size_t kAtMost = std::size_t(64) << 20;
-    makeRoom(std::min(bytes, kAtMost) + kStop + 1);
+    // Only a hint, which the file may belie by growing; never more than a list can be.
+    makeRoom(std::min(bytes, kMaxWordListBytes) + kStop + 1);
 }
 
 std::span<char> WordList::Reader::space() { return {buffer_.get() + carried_, kPiece}; }

@@ -10,6 +10,10 @@
 // Longer words would not be a game: one tile each, far past the window's edge.
 inline constexpr std::size_t kMaxWordLength = 64;
 
+// The largest word list file the game reads. Every English word there is fits in a few MiB, so a
+// larger file is no word list: refusing it at once spares the player a long wait and the memory.
+inline constexpr std::size_t kMaxWordListBytes = std::size_t(64) << 20;
+
 // The playable words of one reading of a word list: upper case, each 1 to kMaxWordLength letters
 // A to Z. The words share one buffer, so a list of many thousands costs little more than its text.
 //

@@ -1,5 +1,7 @@
 #include "wordlistfile.h"
 
+#include <new>
+
 #include "platform/files.h"
 
 namespace {
@@ -16,11 +18,17 @@ public:
 }  // namespace
 
 WordListFile readWordListFile(const std::filesystem::path& path) {
-    ReaderSink sink;
     WordListFile file;
-    file.error = platform::readFile(path, sink);
-    if (file.error.empty()) {
-        file.words = sink.reader.finish();
+    try {
+        ReaderSink sink;
+        file.error = platform::readFile(path, sink, kMaxWordListBytes);
+        if (file.error.empty()) {
+            file.words = sink.reader.finish();
+        }
+    } catch (const std::bad_alloc&) {
+        // What was read so far is freed on the way out, so the game can go on with its last words.
+        file.words = WordList();
+        file.error = "there is not enough memory to read it";
     }
     return file;
 }

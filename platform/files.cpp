@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace platform {
@@ -18,9 +19,17 @@ struct Descriptor {
         }
     }
 };
+
+// A file size in words: whole mebibytes as such, anything else in bytes.
+std::string amount(std::uintmax_t bytes) {
+    constexpr std::uintmax_t kMiB = 1 << 20;
+    return bytes % kMiB == 0 && bytes > 0 ? std::to_string(bytes / kMiB) + " MiB"
+                                          : std::to_string(bytes) + " bytes";
+}
+
 }  // namespace
 
-std::string readFile(const std::filesystem::path& path, FileSink& sink) {
+std::string readFile(const std::filesystem::path& path, FileSink& sink, std::size_t maxBytes) {
     // Non-blocking, so a pipe put in the file's place cannot stall the game at open().
     Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0) {
@@ -36,7 +45,12 @@ std::string readFile(const std::filesystem::path& path, FileSink& sink) {
     if (!S_ISREG(info.st_mode)) {
         return "not a regular file";
     }
+    if (std::uintmax_t(info.st_size) > maxBytes) {
+        return "it is " + amount(std::uintmax_t(info.st_size)) + ", larger than the " +
+               amount(maxBytes) + " allowed";
+    }
     sink.expect(std::size_t(info.st_size));
+    std::size_t total = 0;
     for (;;) {
         const std::span<char> space = sink.space();
         const ssize_t got = ::read(file.fd, space.data(), space.size());
@@ -48,6 +62,10 @@ std::string readFile(const std::filesystem::path& path, FileSink& sink) {
                 continue;
             }
             return std::strerror(errno);
+        }
+        total += std::size_t(got);
+        if (total > maxBytes) {
+            return "it grew past the " + amount(maxBytes) + " allowed while it was read";
         }
         sink.filled(std::size_t(got));
     }

@@ -18,8 +18,10 @@ protected:
     ~FileSink() = default;
 };
 
-// Reads a whole regular file into sink. Returns an empty string when every byte was read, else
-// the reason it could not be, in plain words. Never blocks on a pipe or device and never throws.
-std::string readFile(const std::filesystem::path& path, FileSink& sink);
+// Reads a whole regular file of at most maxBytes into sink. Returns an empty string when every
+// byte was read, else the reason it could not be, in plain words: a larger file is refused before
+// any of it is read, and one that grows past maxBytes while it is read is refused then. Never
+// blocks on a pipe or device and never throws.
+std::string readFile(const std::filesystem::path& path, FileSink& sink, std::size_t maxBytes);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <QApplication>
+#include <csignal>
 #include <cstdlib>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -14,6 +15,8 @@ bool unset(const char* variable) {
     return value == nullptr || *value == '\0';
 }
 }  // namespace
+
+void ignoreClosedOutput() { std::signal(SIGPIPE, SIG_IGN); }
 
 std::optional<std::string> missingDisplay() {
     // Someone who names a platform plugin (offscreen, vnc, ...) knows what they are asking for.

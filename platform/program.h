@@ -9,6 +9,10 @@ namespace platform {
 
 inline constexpr const char* kProgramName = "Scrivlet";
 
+// A write to a standard output or error that nobody reads any more (a closed pipe, a launcher
+// that went away) fails quietly instead of ending the program. Call first thing.
+void ignoreClosedOutput();
+
 // Why no window can be opened here, or nothing when one can. Asked before the toolkit starts,
 // because the toolkit's own answer to a missing display is to abort.
 std::optional<std::string> missingDisplay();

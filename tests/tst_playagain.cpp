@@ -1,7 +1,11 @@
 // "PLAY AGAIN" and games that follow one another.
+#include <unistd.h>
+
 #include <QTest>
+#include <iostream>
 
 #include "board.h"
+#include "platform/program.h"
 
 namespace {
 const QString kAll = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -70,6 +74,34 @@ private Q_SLOTS:
         QCOMPARE(fixture.game().secretWordNow(), std::string("BETA"));
         QCOMPARE(fixture.board().tiles, QString("____"));
         QCOMPARE(fixture.board().letters, kAll);
+    }
+
+    // A bad list met at PLAY AGAIN, told on a standard error that nobody reads any more, is told
+    // in the box as ever; the write that fails ends nothing.
+    void closedStderrAtPlayAgain() {
+        int ends[2];
+        QCOMPARE(pipe(ends), 0);
+        close(ends[0]);
+        const int stderrBefore = dup(STDERR_FILENO);
+        dup2(ends[1], STDERR_FILENO);
+        close(ends[1]);
+        platform::ignoreClosedOutput();
+
+        GameFixture fixture("alpha\r\n");
+        QVERIFY(fixture.game().Load());
+        win(fixture);
+        fixture.messages.clear();
+        fixture.writeWords("r2d2\r\n");
+        fixture.clickAgain();
+        std::cerr << "and once more\n" << std::flush;
+
+        dup2(stderrBefore, STDERR_FILENO);
+        close(stderrBefore);
+        std::cerr.clear();
+        QCOMPARE(fixture.messages.size(), 1);
+        QVERIFY(fixture.messages[0].find("has no playable word") != std::string::npos);
+        QCOMPARE(fixture.game().secretWordNow(), std::string("ALPHA"));
+        checkFirstBoard(fixture);
     }
 
     // Many games keep the window's controls steady: none is left over or made twice.

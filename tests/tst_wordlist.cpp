@@ -1,15 +1,30 @@
 // The word list reader and the pick, over real files in a temporary folder.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <fstream>
 
 #include "game/wordlist.h"
 #include "game/wordlistfile.h"
+#include "platform/files.h"
 
 namespace {
+
+// The process's address space now, in bytes.
+long virtualBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    statm >> size;
+    return size * sysconf(_SC_PAGESIZE);
+}
 
 // Writes bytes to words.txt in dir and reads it back as the game does.
 WordList readThrough(const QTemporaryDir& dir, const QByteArray& bytes) {
@@ -226,6 +241,100 @@ private Q_SLOTS:
         const WordListFile reading = readWordListFile(path.toStdString());
         QTEST(QString::fromStdString(reading.error), "error");
         QVERIFY(reading.words.empty());
+    }
+
+    // A file larger than a list can be is refused by its size, before a byte of it is read; the
+    // sizes are sparse files, which cost no disk.
+    void sizeLimit_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("2 GiB") << (qint64(2) << 30)
+                               << "it is 2048 MiB, larger than the 64 MiB allowed";
+        QTest::newRow("one byte too many")
+            << qint64(kMaxWordListBytes) + 1
+            << "it is 67108865 bytes, larger than the 64 MiB allowed";
+        QTest::newRow("exactly the limit") << qint64(kMaxWordListBytes) << "";
+    }
+
+    void sizeLimit() {
+        QFETCH(qint64, size);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("words.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("quiz\n") == 5 && file.resize(size));
+        file.close();
+        const WordListFile reading = readWordListFile(file.fileName().toStdString());
+        QTEST(QString::fromStdString(reading.error), "error");
+        QCOMPARE(reading.words.size(), std::size_t(reading.error.empty() ? 1 : 0));
+    }
+
+    // A file that passes the size check and then grows is stopped once it passes the limit.
+    void fileGrowingPastTheLimit() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("words.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(QByteArray(100, 'a')), 100);
+        file.flush();
+
+        // Someone appends to the file each time a piece of it has been read.
+        class Growing final : public platform::FileSink {
+        public:
+            explicit Growing(QFile& f) : file(f) {}
+            void expect(std::size_t) override {}
+            std::span<char> space() override { return buffer; }
+            void filled(std::size_t n) override {
+                read += n;
+                file.write(QByteArray(400, 'b'));
+                file.flush();
+            }
+            QFile& file;
+            std::size_t read = 0;
+            std::array<char, 4096> buffer{};
+        } sink(file);
+
+        const std::string error = platform::readFile(path.toStdString(), sink, 1000);
+        QCOMPARE(QString::fromStdString(error),
+                 QString("it grew past the 1000 bytes allowed while it was read"));
+        QVERIFY(sink.read <= 1000);
+    }
+
+    // Running out of memory while reading is one more reason a list cannot be used, never an
+    // exception. Run in a child process whose address space is held to what it has plus a
+    // little, so that a list of the largest size cannot be held. (Not a smaller one: the C
+    // library may find up to 64 MiB in address space it set aside earlier.)
+    void outOfMemoryIsAnError() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer reserves more address space than any limit here allows");
+#else
+        QTemporaryDir dir;
+        QFile file(dir.filePath("words.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(kMaxWordListBytes)));
+        file.close();
+        const std::string path = file.fileName().toStdString();
+
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = rlim_t(virtualBytes() + (16 << 20));
+            setrlimit(RLIMIT_AS, &limit);
+            // Nothing may reach the test framework's own handlers, which belong to the parent.
+            try {
+                const WordListFile reading = readWordListFile(path);
+                const bool told = reading.error == "there is not enough memory to read it";
+                _exit(told && reading.words.empty() ? 0 : 1);
+            } catch (...) {
+                _exit(2);
+            }
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status), "the reading ended the child process");
+        QCOMPARE(WEXITSTATUS(status), 0);
+#endif
     }
 };
 

@@ -36,8 +36,13 @@ new_folder() {
   cp "$game" "$folder/scrivlet"
 }
 
+# With limit set (KiB), the game's address space is held to it.
 start() {
-  "$folder/scrivlet" >"$folder/stdout" 2>"$folder/stderr" &
+  if [[ -n ${limit:-} ]]; then
+    (ulimit -v "$limit" && exec "$folder/scrivlet") >"$folder/stdout" 2>"$folder/stderr" &
+  else
+    "$folder/scrivlet" >"$folder/stdout" 2>"$folder/stderr" &
+  fi
   running=$!
 }
 
@@ -221,6 +226,70 @@ deleted_between_games() {
   eventually first_board 3 BB- && kill -0 "$running" 2>/dev/null
 }
 
+# ---- out of memory ------------------------------------------------------------------------------
+
+# A list of the largest size a list may be, every line a word: in plenty of memory, a game.
+largest_list() { yes abcdefg | head -c $((64 << 20)) >"$1"; }
+
+# Sets limit to the address space the game takes with a small list and a box shown, plus 24 MiB:
+# room for a game, not for the largest list. (Not the peak: each thread's heap is set aside twice
+# as large as it stays, for a moment, before the list is read.)
+measure_limit() {
+  new_folder measure
+  printf 'ox\r\n' >"$folder/words.txt"
+  limit= start
+  wait_for main || return 1
+  click_letter O
+  click_letter X
+  wait_for box && answer_box || return 1
+  local size
+  size=$(awk '/^VmSize/ {print $2}' "/proc/$running/status")
+  stop_game
+  limit=$((size + 24 * 1024))
+}
+
+no_memory_at_start() {
+  new_folder no-memory-start
+  largest_list "$folder/words.txt"
+  start
+  wait_for box || return 1
+  grep -q "^scrivlet: Cannot read the word list $folder/words.txt: there is not enough memory to read it" \
+    "$folder/stderr" || return 1
+  answer_box
+  for _ in $(seq 50); do kill -0 "$running" 2>/dev/null || break; sleep 0.1; done
+  wait "$running"
+  local status=$?
+  running=
+  [[ $status -eq 1 ]]
+}
+
+no_memory_at_play_again() {
+  new_folder no-memory-again
+  printf 'ox\r\n' >"$folder/words.txt"
+  start
+  wait_for main || return 1
+  click_letter O
+  click_letter X
+  wait_for box && answer_box || return 1
+  largest_list "$folder/words.txt"
+  click_again
+  wait_for box || return 1
+  grep -q "there is not enough memory to read it" "$folder/stderr" || return 1
+  answer_box || return 1
+  eventually first_board 3 BB- && kill -0 "$running" 2>/dev/null
+}
+
+if [[ -n ${SCRIVLET_SANITIZED:-} ]]; then
+  echo "skip out of memory: AddressSanitizer needs more address space than any limit allows"
+else
+  check "the address space a game takes" measure_limit
+  check "no memory for the list at start-up: told, status 1" no_memory_at_start
+  stop_game
+  check "no memory for the list at PLAY AGAIN: told, the last words kept" no_memory_at_play_again
+  stop_game
+  limit=
+fi
+
 check "a won game: tiles before the message, then PLAY AGAIN" won_game
 check "PLAY AGAIN clears the board for a new game" play_again
 stop_game
@@ -280,6 +349,7 @@ no playable line|error|printf "don't\r\nwell-known\r\nr2d2\r\ncaf\xc3\xa9\r\n" >
 binary bytes with NULs|error|$binary >"\$folder/words.txt"
 binary bytes with one word|game 4|{ $binary; printf 'quiz\r\n'; $binary; } >"\$folder/words.txt"
 a UTF-8 byte order mark|game 2|printf '\xef\xbb\xbfox\r\n' >"\$folder/words.txt"
+a 2 GiB sparse file|error|truncate -s 2G "\$folder/words.txt"
 one 10 MB line|error|head -c 10485760 /dev/zero | tr '\\\\0' q >"\$folder/words.txt"
 one 10 MB line and a word|game 2|{ head -c 10485760 /dev/zero | tr '\\\\0' q; printf '\r\nox\r\n'; } >"\$folder/words.txt"
 200,000 lines|game 4|$lines >"\$folder/words.txt"
