@@ -114,6 +114,9 @@ bool frmScrivlet::ReadWordList() {
 }
 
 void frmScrivlet::imgLetter_Click(int k) {
+    if (!InPlay()) {
+        return;
+    }
     if (secretWord.find(letters[std::size_t(k)]) == std::string::npos) {
         ++misses;
         ShowGallows(misses);
@@ -154,6 +157,9 @@ void frmScrivlet::RevealWord() {
 }
 
 void frmScrivlet::cmdAgain_Click() {
+    if (telling || !cmdAgain.visible()) {
+        return;
+    }
     for (int k = 1; k <= 12; ++k) {
         imgLetter.destroy(k);
     }
@@ -206,4 +212,12 @@ void frmScrivlet::ShowGallows(int stage) {
                                   std::to_string(kMissesToLose) + " wrong guesses");
 }
 
-void frmScrivlet::Tell(const std::string& message) const { platform::messageBox(&form, message); }
+// A modal box keeps the mouse and keys off the board, but not assistive technology, which can
+// press a button behind it: a guess counts only in a game still undecided, with no box open.
+bool frmScrivlet::InPlay() const { return !telling && misses < kMissesToLose && lettersLeft > 0; }
+
+void frmScrivlet::Tell(const std::string& message) {
+    telling = true;
+    platform::messageBox(&form, message);
+    telling = false;
+}

@@ -38,7 +38,8 @@ private:
     void RetireLetter(int k);
     void ShowTile(int i, const platform::Picture& picture, const std::string& shows);
     void ShowGallows(int stage);
-    void Tell(const std::string& message) const;
+    bool InPlay() const;
+    void Tell(const std::string& message);
 
     platform::Form form;
     platform::PictureBox picScrivlet;
@@ -50,6 +51,7 @@ private:
     std::string secretWord;
     int lettersLeft = 0;
     int misses = 0;
+    bool telling = false;  // a message box is open
 
     std::filesystem::path wordListPath;
     WordList wordList;  // the words of the last good reading of the file

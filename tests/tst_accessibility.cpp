@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "board.h"
+#include "platform/messagebox.h"
 
 namespace {
 QAccessibleInterface* reader(QWidget* widget) {
@@ -45,6 +46,47 @@ private Q_SLOTS:
         QCOMPARE(e->actionNames(), QStringList());
         e->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(fixture.game().lettersLeftNow(), 4);
+    }
+
+    // Assistive technology can press a button behind a modal box. While either end's message
+    // shows, and after it, no press is a guess: no seventh part of the figure, no win over a loss.
+    void pressesWhileAMessageShows_data() {
+        QTest::addColumn<QByteArray>("moves");
+        QTest::addColumn<QByteArray>("pressed");
+        QTest::addColumn<QString>("tiles");
+        QTest::newRow("loss: a miss and the winning letters")
+            << QByteArray("ZQXJKW") << QByteArray("VLETR") << "LETTER";
+        QTest::newRow("win: a miss and a used letter")
+            << QByteArray("LETR") << QByteArray("ZE") << "LETTER";
+    }
+
+    void pressesWhileAMessageShows() {
+        QFETCH(QByteArray, moves);
+        QFETCH(QByteArray, pressed);
+        GameFixture fixture("letter\r\n");
+        QVERIFY(fixture.game().Load());
+        const auto press = [&] {
+            for (char c : pressed) {
+                QAccessibleInterface* button = reader(fixture.letterButton(c - 'A'));
+                button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            }
+        };
+        platform::setMessageHook([&](const std::string& text) {
+            fixture.messages.append(text);
+            const int misses = fixture.game().missesNow();
+            press();
+            fixture.boardsAtMessages.append(fixture.board());
+            QCOMPARE(fixture.game().missesNow(), misses);
+        });
+        play(fixture, moves.constData());
+        QCOMPARE(fixture.messages.size(), 1);
+        const Board ended = fixture.board();
+        QTEST(ended.tiles, "tiles");
+        QVERIFY(ended.again);
+        press();
+        QCOMPARE(fixture.board(), ended);
+        QCOMPARE(fixture.messages.size(), 1);
+        QVERIFY(fixture.game().missesNow() <= 6);
     }
 
     void tilesSayWhatTheyShow() {
