@@ -3,23 +3,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <utility>
-
-#include "pictures/gif.h"
 
 namespace {
 
 platform::Picture load(const std::string& name) {
     const std::string path = "/pictures/" + name + ".gif";
-    const std::optional<std::string> file = platform::builtInFile(path);
-    std::optional<GifImage> gif = file ? decodeGif(*file) : std::nullopt;
-    if (!gif) {
-        // Only a broken build gets here; no game can be shown without its pictures.
-        std::fprintf(stderr, "scrivlet: the built-in picture %s is missing or cannot be decoded\n",
-                     path.c_str());
+    platform::Picture picture = platform::Picture::fromBuiltIn(path.c_str(), "gif");
+    if (picture.isNull()) {
+        // Only a broken build or a missing GIF plugin gets here; no game can be shown without it.
+        std::fprintf(
+            stderr,
+            "scrivlet: cannot decode the built-in picture %s (is Qt's GIF plugin installed?)\n",
+            path.c_str());
         std::abort();
     }
-    return platform::Picture::fromPixels(gif->width, gif->height, std::move(gif->pixels));
+    return picture;
 }
 
 }  // namespace

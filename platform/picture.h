@@ -1,10 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
 
 namespace platform {
 
@@ -14,8 +10,9 @@ class Picture {
 public:
     Picture() = default;
 
-    // width x height premultiplied ARGB values, row by row; the picture keeps them as they are.
-    static Picture fromPixels(int width, int height, std::unique_ptr<std::uint32_t[]> pixels);
+    // Decodes an image compiled into the program ("/pictures/blank.gif") in the named format
+    // ("gif"); a null picture when it is missing or cannot be decoded.
+    static Picture fromBuiltIn(const char* path, const char* format);
 
     bool isNull() const { return image_.isNull(); }
     bool sameAs(const Picture& other) const { return image_.cacheKey() == other.image_.cacheKey(); }
@@ -25,8 +22,5 @@ private:
     explicit Picture(QImage image) : image_(std::move(image)) {}
     QImage image_;
 };
-
-// The bytes of a file compiled into the program ("/pictures/blank.gif"); nullopt if there is none.
-std::optional<std::string> builtInFile(const std::string& path);
 
 }  // namespace platform

@@ -3,34 +3,14 @@
 #include <QImage>
 #include <QTest>
 #include <algorithm>
-#include <optional>
-
-#include <QImageReader>
 
 #include "pictures/frmimages.h"
-#include "pictures/gif.h"
 
 namespace {
 
 QImage image(const platform::Picture& picture) { return picture.image(); }
 
 bool black(const QImage& img, int x, int y) { return img.pixel(x, y) == qRgb(0, 0, 0); }
-
-QStringList artwork() {
-    QStringList names{"blank"};
-    for (int s = 0; s < frmImages::kStages; ++s) {
-        names << QString("hang%1").arg(s);
-    }
-    for (char c = 'a'; c <= 'z'; ++c) {
-        names << QString("letter_") + c;
-    }
-    return names;
-}
-
-std::string bytesOf(const QString& name) {
-    QFile file(":/pictures/" + name + ".gif");
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-}
 
 }  // namespace
 
@@ -103,6 +83,13 @@ private Q_SLOTS:
         for (int s = 0; s < frmImages::kStages; ++s) {
             const QImage stage = image(frmImages::store().picHang(s));
             QCOMPARE(stage.size(), QSize(150, 150));
+            // Black lines on white, nothing else.
+            for (int y = 0; y < 150; ++y) {
+                for (int x = 0; x < 150; ++x) {
+                    const QRgb p = stage.pixel(x, y);
+                    QVERIFY(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255));
+                }
+            }
             QVERIFY(!black(stage, 0, 0));
             QVERIFY(black(stage, 10, 1) && black(stage, 11, 148));   // post
             QVERIFY(black(stage, 50, 1) && black(stage, 86, 2));     // beam
@@ -125,79 +112,6 @@ private Q_SLOTS:
             QCOMPARE(black(stage, 78, 26), s >= 1 && s < 6);
             QCOMPARE(black(stage, 82, 27), s == 6);
         }
-    }
-
-    // The game decodes its pictures itself; Qt's own GIF reader must see the same pixels.
-    void decoderAgreesWithQtsReader() {
-        for (const QString& name : artwork()) {
-            const std::optional<GifImage> ours = decodeGif(bytesOf(name));
-            QVERIFY2(ours, qPrintable(name));
-            QImageReader reader(":/pictures/" + name + ".gif", "gif");
-            const QImage qt = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QVERIFY2(!qt.isNull(), qPrintable(reader.errorString()));
-            QCOMPARE(QSize(ours->width, ours->height), qt.size());
-            for (int y = 0; y < qt.height(); ++y) {
-                const auto* row = reinterpret_cast<const std::uint32_t*>(qt.constScanLine(y));
-                QVERIFY2(std::equal(row, row + qt.width(), ours->pixels.get() + y * ours->width),
-                         qPrintable(QString("%1, row %2").arg(name).arg(y)));
-            }
-        }
-    }
-
-    // A file cut short is refused, and no damaged byte makes the decoder misbehave
-    // (the sanitizer build would catch a stray read or write).
-    void damagedFilesAreRefusedSafely() {
-        for (const QString& name : {QString("blank"), QString("letter_w"), QString("hang6")}) {
-            const std::string file = bytesOf(name);
-            QVERIFY(decodeGif(file));
-            // Only the trailer may go: the picture is whole before it.
-            QCOMPARE(file.back(), ';');
-            for (std::size_t n = 0; n + 1 < file.size(); ++n) {
-                QVERIFY2(!decodeGif(file.substr(0, n)),
-                         qPrintable(QString("%1 cut at %2").arg(name).arg(n)));
-            }
-            for (std::size_t at = 0; at < file.size(); ++at) {
-                for (unsigned char flip : {0x01, 0x10, 0x80, 0xFF}) {
-                    std::string damaged = file;
-                    damaged[at] = char(damaged[at] ^ flip);
-                    if (const auto gif = decodeGif(damaged)) {
-                        QVERIFY(gif->width > 0 && gif->height > 0 && gif->pixels);
-                    }
-                }
-            }
-        }
-    }
-
-    void whatTheDecoderRefuses_data() {
-        QTest::addColumn<QByteArray>("file");
-        const QByteArray blank = QByteArray::fromStdString(bytesOf("blank"));
-        // blank.gif: header 6, screen 7, two colours 6, then the image descriptor at 19 (or after
-        // a graphic control extension), whose packed byte is 9 bytes in.
-        const qsizetype image = blank.indexOf(',');
-        QVERIFY(image > 0);
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("not a GIF") << QByteArray("\x89PNG\r\n\x1a\n") + blank.mid(8);
-        QTest::newRow("GIF88a") << QByteArray("GIF88a") + blank.mid(6);
-        QByteArray offset = blank;
-        offset[image + 1] = 1;
-        QTest::newRow("image not at the corner") << offset;
-        QByteArray noColours = blank;
-        noColours[10] = char(noColours[10] & 0x7F);
-        noColours.remove(13, 6);
-        QTest::newRow("no colour table") << noColours;
-        QByteArray huge = blank;
-        huge[6] = huge[7] = huge[8] = huge[9] = char(0xFF);
-        huge[image + 5] = huge[image + 6] = huge[image + 7] = huge[image + 8] = char(0xFF);
-        QTest::newRow("65535 x 65535") << huge;
-        QByteArray codeSize = blank;
-        codeSize[image + 10] = 12;
-        QTest::newRow("code size 12") << codeSize;
-        QTest::newRow("trailer before any image") << blank.left(image) + ";";
-    }
-
-    void whatTheDecoderRefuses() {
-        QFETCH(QByteArray, file);
-        QVERIFY(!decodeGif(file.toStdString()));
     }
 
     void storeHandsOutTheSamePictureEachTime() {
