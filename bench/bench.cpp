@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -17,8 +18,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board.h"
+#include "firstpaint.h"
 #include "game/frmscrivlet.h"
 #include "game/wordlistfile.h"
 #include "platform/files.h"
@@ -142,7 +145,7 @@ long anonymousBytes() {
 }
 
 // Stops the event loop at the window's first paint.
-class FirstPaint : public QObject {
+class QuitAtFirstPaint : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
@@ -152,17 +155,26 @@ public:
     }
 };
 
+constexpr int kSettledAfter = 100;
+
+// Where the children draw: the X server of the run. The benchmarks measured in this process keep
+// to the offscreen platform, as they always have.
+std::string& childPlatform() {
+    static std::string platform = "offscreen";
+    return platform;
+}
+
 // One start-up in this process, as the program does it: from the application object to the first
 // paint of the window, for the game with the words in folder or for a bare window of the same
-// size. Prints seconds and resident bytes, and with games > 0 the resident bytes again after that
-// many games played through the window.
+// size. Prints seconds and resident bytes, and with games > 100 the resident bytes again after
+// 100 games, when what a game's end uses has been paged in and made once, and after all of them.
 int child(const std::string& what, const std::string& folder, int games) {
     const auto start = std::chrono::steady_clock::now();
     int argc = 1;
     char name[] = "scrivlet_bench";
     char* argv[] = {name, nullptr};
     platform::Application app(argc, argv);
-    FirstPaint firstPaint;
+    QuitAtFirstPaint firstPaint;
     platform::ClockRandom random;
     std::unique_ptr<frmScrivlet> game;
     std::unique_ptr<QWidget> bare;
@@ -187,9 +199,12 @@ int child(const std::string& what, const std::string& folder, int games) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     window->removeEventFilter(&firstPaint);
     const long atStart = residentBytes(), anonymousAtStart = anonymousBytes();
+    long settled = atStart, anonymousSettled = anonymousAtStart;
     long afterGames = atStart, anonymousAfterGames = anonymousAtStart;
     if (game && games > 0) {
-        platform::setMessageHook([](const std::string&) {});
+        // Through the real message box, answered with Enter once it shows, as a player would.
+        platform::setMessageHook({});
+        BoxAnswerer answerer;
         auto* again = window->findChild<QPushButton*>("cmdAgain");
         for (int i = 0; i < games; ++i) {
             for (char c : std::string("ETAOINSHRDLUCMFWYPVBGKQJXZ")) {
@@ -200,21 +215,36 @@ int child(const std::string& what, const std::string& folder, int games) {
                 QTest::mouseClick(button, Qt::LeftButton);
             }
             QTest::mouseClick(again, Qt::LeftButton);
+            answerer.texts.clear();
             QCoreApplication::processEvents();
+            if (i + 1 == kSettledAfter) {
+                settled = residentBytes();
+                anonymousSettled = anonymousBytes();
+            }
         }
         afterGames = residentBytes();
         anonymousAfterGames = anonymousBytes();
     }
-    std::printf("%.9f %ld %ld %ld %ld\n", seconds, atStart, afterGames, anonymousAtStart,
-                anonymousAfterGames);
+    std::printf("%.9f %ld %ld %ld %ld %ld %ld\n", seconds, atStart, settled, afterGames,
+                anonymousAtStart, anonymousSettled, anonymousAfterGames);
     return 0;
+}
+
+constexpr int kStartUps = 25;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 struct ChildResult {
     double seconds = 0;
     long resident = 0;
+    long settled = 0;
     long afterGames = 0;
     long anonymous = 0;
+    long anonymousSettled = 0;
     long anonymousAfterGames = 0;
 };
 
@@ -225,12 +255,14 @@ ChildResult runChild(const std::string& what, int games) {
     if (n <= 0) {
         return result;
     }
-    const std::string command = std::string("'") + self + "' --child " + what + " '" +
-                                Lists::get().folder(45'000) + "' " + std::to_string(games);
+    const std::string command = "QT_QPA_PLATFORM=" + childPlatform() + " '" + self + "' --child " +
+                                what + " '" + Lists::get().folder(45'000) + "' " +
+                                std::to_string(games);
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr ||
-        std::fscanf(pipe, "%lf %ld %ld %ld %ld", &result.seconds, &result.resident,
-                    &result.afterGames, &result.anonymous, &result.anonymousAfterGames) != 5) {
+        std::fscanf(pipe, "%lf %ld %ld %ld %ld %ld %ld", &result.seconds, &result.resident,
+                    &result.settled, &result.afterGames, &result.anonymous,
+                    &result.anonymousSettled, &result.anonymousAfterGames) != 7) {
         result = {};
     }
     if (pipe != nullptr) {
@@ -239,16 +271,30 @@ ChildResult runChild(const std::string& what, int games) {
     return result;
 }
 
-// Start-up, each iteration a fresh process; only the time inside it counts.
-void BM_StartUp(benchmark::State& state, const std::string& what) {
+// Start-up as the player waits for it: the whole process, from exec to the first window showing
+// painted pixels on a real X server, for the game and for a bare Qt window with a label, one after
+// the other so that both meet the same machine; and resident memory a second after each.
+void BM_ProcessStartUp(benchmark::State& state) {
+    std::vector<double> game, bare, gameMemory, bareMemory;
     for (auto _ : state) {
-        const ChildResult run = runChild(what, 0);
-        if (run.seconds <= 0) {
-            state.SkipWithError("the child process failed");
-            break;
+        for (int run = 0; run < kStartUps; ++run) {
+            const FirstPaint g = measureFirstPaint(SCRIVLET_GAME);
+            const FirstPaint b = measureFirstPaint(SCRIVLET_BARE);
+            if (g.seconds <= 0 || b.seconds <= 0) {
+                state.SkipWithError("a program never painted (is DISPLAY an X server?)");
+                return;
+            }
+            game.push_back(g.seconds);
+            bare.push_back(b.seconds);
+            gameMemory.push_back(double(g.residentBytes));
+            bareMemory.push_back(double(b.residentBytes));
         }
-        state.SetIterationTime(run.seconds);
+        state.SetIterationTime(median(game));
     }
+    state.counters["game_ms"] = median(game) * 1e3;
+    state.counters["bare_ms"] = median(bare) * 1e3;
+    state.counters["game_rss_MiB"] = median(gameMemory) / 1048576;
+    state.counters["bare_rss_MiB"] = median(bareMemory) / 1048576;
 }
 
 void BM_Memory(benchmark::State& state, const std::string& what) {
@@ -262,21 +308,20 @@ void BM_Memory(benchmark::State& state, const std::string& what) {
         state.SetIterationTime(run.seconds);
     }
     state.counters["rss_MiB"] = double(run.resident) / 1048576;
+    state.counters["rss_after_100_MiB"] = double(run.settled) / 1048576;
     state.counters["rss_after_1000_MiB"] = double(run.afterGames) / 1048576;
     state.counters["anon_MiB"] = double(run.anonymous) / 1048576;
+    state.counters["anon_after_100_MiB"] = double(run.anonymousSettled) / 1048576;
     state.counters["anon_after_1000_MiB"] = double(run.anonymousAfterGames) / 1048576;
 }
 
 BENCHMARK(BM_ReadAndCountLines)->Arg(45'000)->Arg(450'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadAndPick)->Arg(45'000)->Arg(450'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayAgainCycle)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_StartUp, game, std::string("game"))
+BENCHMARK(BM_ProcessStartUp)
     ->UseManualTime()
-    ->Iterations(15)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartUp, bare, std::string("bare"))
-    ->UseManualTime()
-    ->Iterations(15)
+    ->Iterations(1)
+    ->Repetitions(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Memory, game, std::string("game"))
     ->UseManualTime()
@@ -290,6 +335,8 @@ BENCHMARK_CAPTURE(BM_Memory, bare, std::string("bare"))
 // Keeps each benchmark's median (or single run) and prints the table of ratios at the end.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
+    TableReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -324,22 +371,34 @@ public:
         row("(read + pick, 450,000 lines)", "BM_ReadAndPick/450000", "BM_ReadAndCountLines/450000",
             0);
         row("PLAY AGAIN cycle, 45,000 lines", "BM_PlayAgainCycle", "BM_ReadAndPick/45000", 3.0);
-        row("start-up to first paint", "BM_StartUp/game", "BM_StartUp/bare", 1.3);
+        const double gameMs = counters_["BM_ProcessStartUp:game_ms"],
+                     bareMs = counters_["BM_ProcessStartUp:bare_ms"];
+        std::printf(
+            "| start-up, exec to first painted window (%d runs each) | %.1f ms | bare Qt window "
+            "with a label: %.1f ms | %.2fx | 1.00x |\n",
+            kStartUps, gameMs, bareMs, gameMs / bareMs);
+        const double gameRss = counters_["BM_ProcessStartUp:game_rss_MiB"],
+                     bareRss = counters_["BM_ProcessStartUp:bare_rss_MiB"];
+        std::printf(
+            "| resident memory 1 s after the first paint | %.2f MiB | bare Qt window with a "
+            "label: %.2f MiB | %.2fx | 1.05x |\n",
+            gameRss, bareRss, gameRss / bareRss);
         const double game = counters_["BM_Memory/game:rss_MiB"],
                      bare = counters_["BM_Memory/bare:rss_MiB"];
-        const double after = counters_["BM_Memory/game:rss_after_1000_MiB"];
+        const double settled = counters_["BM_Memory/game:rss_after_100_MiB"],
+                     after = counters_["BM_Memory/game:rss_after_1000_MiB"];
         std::printf("| resident memory after start-up | %.2f MiB | %.2f MiB | %.2fx | 1.25x |\n",
                     game, bare, game / bare);
         std::printf(
-            "| resident memory after 1,000 games | %.2f MiB | %.2f MiB (after start-up) | %+.2f "
-            "MiB | no growth |\n",
-            after, game, after - game);
-        const double anonymous = counters_["BM_Memory/game:anon_MiB"],
+            "| resident memory after 1,000 games, real message box | %.2f MiB | after 100 games: "
+            "%.2f MiB | %+.2f MiB | no growth |\n",
+            after, settled, after - settled);
+        const double anonymousSettled = counters_["BM_Memory/game:anon_after_100_MiB"],
                      anonymousAfter = counters_["BM_Memory/game:anon_after_1000_MiB"];
         std::printf(
-            "| (of which anonymous, not program code) | %.2f MiB | %.2f MiB (after start-up) | "
+            "| (of which anonymous, not program code) | %.2f MiB | after 100 games: %.2f MiB | "
             "%+.2f MiB | - |\n",
-            anonymousAfter, anonymous, anonymousAfter - anonymous);
+            anonymousAfter, anonymousSettled, anonymousAfter - anonymousSettled);
     }
 
 private:
@@ -365,6 +424,10 @@ int main(int argc, char* argv[]) {
         return child(argv[2], argv[3], std::atoi(argv[4]));
     }
     platform::setMessageHook([](const std::string&) {});
+    if (const QByteArray platform = qgetenv("QT_QPA_PLATFORM"); !platform.isEmpty()) {
+        childPlatform() = platform.toStdString();
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::Application app(argc, argv);
     Lists::get();
     benchmark::Initialize(&argc, argv);

@@ -1,0 +1,108 @@
+#include "firstpaint.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long residentOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    long kib = 0;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            status >> kib;
+            return kib * 1024;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+}  // namespace
+
+FirstPaint measureFirstPaint(const std::string& program) {
+    FirstPaint result;
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> x(xcb_connect(nullptr, nullptr),
+                                                                   &xcb_disconnect);
+    if (xcb_connection_has_error(x.get())) {
+        return result;
+    }
+    xcb_connection_t* c = x.get();
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
+    if (damage == nullptr || !damage->present) {
+        return result;
+    }
+    free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+    // Every window made on the screen is reported as it is made, before it can be drawn on.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+
+    // The program draws on the same server, whatever platform this process uses itself.
+    std::vector<std::string> settings{"QT_QPA_PLATFORM=xcb"};
+    for (char** e = environ; *e != nullptr; ++e) {
+        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) {
+            settings.emplace_back(*e);
+        }
+    }
+    std::vector<char*> env;
+    for (std::string& setting : settings) {
+        env.push_back(setting.data());
+    }
+    env.push_back(nullptr);
+
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    pid_t pid = 0;
+    const Clock::time_point start = Clock::now();
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env.data()) != 0) {
+        return result;
+    }
+    // Qt's windows have no background of their own, so the first damage is the program's drawing.
+    const Clock::time_point giveUp = start + std::chrono::seconds(10);
+    while (result.seconds == 0 && Clock::now() < giveUp) {
+        pollfd wait{xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&wait, 1, 100);
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            const uint8_t type = event->response_type & 0x7F;
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+                xcb_damage_create(c, xcb_generate_id(c), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(c);
+            } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && result.seconds == 0) {
+                result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            }
+            free(event);
+        }
+        if (result.seconds == 0 && waitpid(pid, nullptr, WNOHANG) == pid) {
+            return result;  // it ended without drawing
+        }
+    }
+    if (result.seconds > 0) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        result.residentBytes = residentOf(pid);
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return result;
+}
