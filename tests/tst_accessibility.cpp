@@ -105,17 +105,18 @@ private Q_SLOTS:
     }
 
     void gallowsCountsWrongGuesses() {
-        GameFixture fixture("ab\r\ncd\r\n", {0.0, 0.9});
+        GameFixture fixture("xy\r\ncd\r\n", {0.0, 0.9});
         QVERIFY(fixture.game().Load());
         QCOMPARE(reader(fixture.gallows())->role(), QAccessible::Graphic);
         QCOMPARE(name(fixture.gallows()), QString("gallows, 0 of 6 wrong guesses"));
-        play(fixture, "XY");
+        play(fixture, "AN");
         QCOMPARE(name(fixture.gallows()), QString("gallows, 2 of 6 wrong guesses"));
         play(fixture, "CDEF");
         QCOMPARE(name(fixture.gallows()), QString("gallows, 6 of 6 wrong guesses"));
         fixture.clickAgain();
         QCOMPARE(name(fixture.gallows()), QString("gallows, 0 of 6 wrong guesses"));
-        // A new game's buttons are fresh, including the two that outlive every game.
+        // A new game's buttons are fresh, including the two that outlive every game; all three
+        // were played in the last one.
         for (int k : {0, 2, 13}) {
             QCOMPARE(description(fixture.letterButton(k)), QString());
         }

@@ -91,6 +91,33 @@ private Q_SLOTS:
         QCOMPARE(fixture.game().lettersLeftNow(), 0);
     }
 
+    // At either end every tile shows its own letter, for every letter of the alphabet.
+    void everyLetterShowsAtTheEnd_data() {
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QByteArray>("moves");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("lost, A to T") << QByteArray("abcdefghijklmnopqrst") << QByteArray("UVWXYZ")
+                                      << QString::fromStdString(kLose);
+        QTest::newRow("lost, G to Z") << QByteArray("zyxwvutsrqponmlkjihg") << QByteArray("ABCDEF")
+                                      << QString::fromStdString(kLose);
+        QTest::newRow("won, all 26")
+            << QByteArray("thequickbrownfoxjumpsoverthelazydog")
+            << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ") << QString::fromStdString(kWin);
+    }
+
+    void everyLetterShowsAtTheEnd() {
+        QFETCH(QByteArray, word);
+        QFETCH(QByteArray, moves);
+        QFETCH(QString, message);
+        GameFixture fixture(word + "\r\n");
+        QVERIFY(fixture.game().Load());
+        play(fixture, moves.constData());
+        QCOMPARE(fixture.messages.size(), 1);
+        QCOMPARE(QString::fromStdString(fixture.messages[0]), message);
+        QCOMPARE(fixture.board().tiles, QString(word.toUpper()));
+        QVERIFY(fixture.board().again);
+    }
+
     void letterTwiceCountsTwice() {
         GameFixture fixture("level\r\n");
         QVERIFY(fixture.game().Load());

@@ -53,18 +53,22 @@ private Q_SLOTS:
 
     void enterAndSpacePlayAgainOnlyWhenShown_data() {
         QTest::addColumn<int>("key");
-        QTest::newRow("Return") << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        // As a real keypad sends it.
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
     }
 
     void enterAndSpacePlayAgainOnlyWhenShown() {
         QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         GameFixture fixture("one\r\ntwo\r\n", {0.0, 0.5});
         QVERIFY(fixture.game().Load());
         fixture.game().Show();
         QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
-        QTest::keyClick(fixture.window(), Qt::Key(key));
+        QTest::keyClick(fixture.window(), Qt::Key(key), modifiers);
         QCOMPARE(fixture.game().secretWordNow(), std::string("ONE"));  // still the first game
 
         QTest::keyClicks(fixture.window(), "one");
@@ -72,7 +76,7 @@ private Q_SLOTS:
         // Wherever the focus is, one press starts exactly one new game.
         QWidget* focused =
             QApplication::focusWidget() ? QApplication::focusWidget() : fixture.window();
-        QTest::keyClick(focused, Qt::Key(key));
+        QTest::keyClick(focused, Qt::Key(key), modifiers);
         QCOMPARE(fixture.game().secretWordNow(), std::string("TWO"));
         QVERIFY(!fixture.board().again);
         QCOMPARE(fixture.board().tiles, QString("___"));

@@ -30,6 +30,10 @@ private Q_SLOTS:
         QTest::newRow("short to long, won") << 0.0 << 0.25 << QByteArray("A");
         QTest::newRow("same length") << 0.5 << 0.5 << QByteArray("LETRZ");
         QTest::newRow("lost at once") << 0.75 << 0.5 << QByteArray("ABCDFI");
+        // A and N outlive every game; clicked, they must come back.
+        QTest::newRow("A and N missed, lost") << 0.5 << 0.75 << QByteArray("ANZQXJ");
+        QTest::newRow("N hit, won") << 0.75 << 0.5 << QByteArray("STRENGH");
+        QTest::newRow("A hit, won") << 0.0 << 0.0 << QByteArray("A");
     }
 
     void restoresTheFirstBoard() {
@@ -59,21 +63,40 @@ private Q_SLOTS:
         QCOMPARE(fixture.game().secretWordNow(), std::string("SECOND"));
     }
 
-    // With the file gone the player is told, and the game goes on with the words it had.
-    void lostFileKeepsTheLastWords() {
+    // A list gone or spoilt between games: the player is told, and the game goes on with the
+    // words it had, on a first board.
+    void badListKeepsTheLastWords_data() {
+        QTest::addColumn<QString>("spoil");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("deleted") << "delete"
+                                 << "Cannot read the word list %1: No such file or directory";
+        const QString none =
+            "The word list %1 has no playable word: each line must be one word of the letters A to "
+            "Z";
+        QTest::newRow("emptied") << "" << none;
+        QTest::newRow("junk only") << "r2d2\r\ndon't\r\n\r\nwell-known\r\n" << none;
+    }
+
+    void badListKeepsTheLastWords() {
+        QFETCH(QString, spoil);
+        QFETCH(QString, said);
         GameFixture fixture("alpha\r\nbeta\r\n", {0.0, 0.75});
         QVERIFY(fixture.game().Load());
         win(fixture);
         fixture.messages.clear();
-        QVERIFY(QFile::remove(fixture.wordsPath()));
+        if (spoil == "delete") {
+            QVERIFY(QFile::remove(fixture.wordsPath()));
+        } else {
+            fixture.writeWords(spoil.toUtf8());
+        }
         fixture.clickAgain();
         QCOMPARE(fixture.messages.size(), 1);
-        QCOMPARE(
-            QString::fromStdString(fixture.messages[0]),
-            "Cannot read the word list " + fixture.wordsPath() + ": No such file or directory");
+        QCOMPARE(QString::fromStdString(fixture.messages[0]), said.arg(fixture.wordsPath()));
         QCOMPARE(fixture.game().secretWordNow(), std::string("BETA"));
-        QCOMPARE(fixture.board().tiles, QString("____"));
-        QCOMPARE(fixture.board().letters, kAll);
+        checkFirstBoard(fixture);
+        // And it can be played to its end.
+        win(fixture);
+        QVERIFY(fixture.board().again);
     }
 
     // A bad list met at PLAY AGAIN, told on a standard error that nobody reads any more, is told

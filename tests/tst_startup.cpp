@@ -1,0 +1,131 @@
+// The program's own start-up, as main() runs it: the application object and what it sets up,
+// the exit status, and the window it opens.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <functional>
+
+#include "app/scrivlet.h"
+#include "platform/messagebox.h"
+
+namespace {
+
+// Runs once the program has made its application object; empty for nothing.
+std::function<void()> whenStarted;
+
+void started() {
+    if (whenStarted) {
+        QTimer::singleShot(0, whenStarted);
+    }
+}
+Q_COREAPP_STARTUP_FUNCTION(started)
+
+bool brokenPipesIgnored() {
+    struct sigaction now {};
+    sigaction(SIGPIPE, nullptr, &now);
+    return now.sa_handler == SIG_IGN;
+}
+
+int run(const QString& folder) {
+    char name[] = "scrivlet";
+    char* argv[] = {name, nullptr};
+    return runScrivlet(1, argv, folder.toStdString());
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class TestStartUp : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() {
+        platform::setMessageHook({});
+        whenStarted = {};
+        std::signal(SIGPIPE, SIG_DFL);
+    }
+
+    // With no word to play the player is told, by a program already set up, and it ends with 1.
+    void unusableListEndsWithStatusOne_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("words");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << false << QByteArray() << "No such file or directory";
+        QTest::newRow("empty") << true << QByteArray() << "has no playable word";
+        QTest::newRow("junk only") << true << QByteArray("r2d2\r\n-\r\n") << "has no playable word";
+    }
+
+    void unusableListEndsWithStatusOne() {
+        QFETCH(bool, exists);
+        QFETCH(QByteArray, words);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        if (exists) {
+            writeFile(dir.filePath("words.txt"), words);
+        }
+        QStringList told;
+        QString applicationName;
+        bool pipesIgnored = false;
+        platform::setMessageHook([&](const std::string& text) {
+            told << QString::fromStdString(text);
+            applicationName = QCoreApplication::applicationName();
+            pipesIgnored = brokenPipesIgnored();
+        });
+        QCOMPARE(run(dir.path()), 1);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(dir.filePath("words.txt")) && told[0].contains(reason),
+                 qPrintable(told[0]));
+        QCOMPARE(applicationName, QString("Scrivlet"));
+        QVERIFY(pipesIgnored);
+        QVERIFY(QCoreApplication::instance() == nullptr);
+    }
+
+    // A playable list opens the game's window in its place; closing it ends the program with 0.
+    void playableListOpensTheWindow() {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("words.txt"), "quiz\r\n");
+        QString title;
+        QRect place;
+        whenStarted = [&] {
+            QTimer::singleShot(0, [&] {
+                for (QWidget* window : QApplication::topLevelWidgets()) {
+                    if (window->isVisible()) {
+                        title = window->windowTitle();
+                        place = window->geometry();
+                    }
+                }
+                QApplication::closeAllWindows();
+            });
+        };
+        QCOMPARE(run(dir.path()), 0);
+        QCOMPARE(title, QString("Scrivlet"));
+        QCOMPARE(place, QRect(155, 140, 427, 169));
+    }
+
+    // Without a display it says so and ends with 1 before the toolkit starts, which would abort.
+    void noDisplayEndsWithStatusOne() {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("words.txt"), "quiz\r\n");
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        qunsetenv("QT_QPA_PLATFORM");
+        qunsetenv("DISPLAY");
+        qunsetenv("WAYLAND_DISPLAY");
+        bool started = false;
+        whenStarted = [&] { started = true; };
+        const int status = run(dir.path());
+        qputenv("QT_QPA_PLATFORM", platform);
+        QCOMPARE(status, 1);
+        QVERIFY(!started);
+        QVERIFY(QCoreApplication::instance() == nullptr);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestStartUp)
+#include "tst_startup.moc"
