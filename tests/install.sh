@@ -25,15 +25,25 @@ appstreamcli validate --no-net "$prefix/share/metainfo/org.scrivlet.Scrivlet.met
 exec_line=$(grep '^Exec=' "$prefix/share/applications/org.scrivlet.Scrivlet.desktop")
 [[ $exec_line == "Exec=scrivlet" ]] || fail "launcher runs '$exec_line'"
 
-# Started the way the launcher does, through the link on PATH, the game finds its words and stays up.
+# Started the way the launcher does, through the link on PATH, the game finds its words and stays
+# up; no display of the caller's leaks in.
 mkdir -m 700 "$work/runtime"
+installed() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$prefix/bin:$PATH" \
+  XDG_RUNTIME_DIR="$work/runtime" "$@"; }
 set +e
-PATH=$prefix/bin:$PATH XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen \
-  timeout 3 scrivlet >"$work/out" 2>&1
+installed QT_QPA_PLATFORM=offscreen timeout 3 scrivlet >"$work/out" 2>&1
 status=$?
 set -e
 [[ $status -eq 124 ]] || fail "the installed game ended with status $status: $(cat "$work/out")"
 [[ ! -s $work/out ]] || fail "the installed game said: $(cat "$work/out")"
+
+# With no display at all, the installed game says so and ends with status 1.
+set +e
+installed timeout 3 scrivlet >/dev/null 2>"$work/out"
+status=$?
+set -e
+[[ $status -eq 1 ]] || fail "without a display the installed game ended with status $status"
+grep -q '^scrivlet: there is no display' "$work/out" || fail "without a display it said: $(cat "$work/out")"
 
 (cd "$build" && cpack -G DEB -B "$work/deb" >/dev/null) || fail "cpack"
 deb=$(ls "$work"/deb/*.deb)

@@ -78,6 +78,8 @@ private Q_SLOTS:
             applicationName = QCoreApplication::applicationName();
             pipesIgnored = brokenPipesIgnored();
         });
+        // Only a program that went on to its event loop gets here, and is ended at once.
+        whenStarted = [] { QCoreApplication::exit(0); };
         QCOMPARE(run(dir.path()), 1);
         QCOMPARE(told.size(), 1);
         QVERIFY2(told[0].contains(dir.filePath("words.txt")) && told[0].contains(reason),
