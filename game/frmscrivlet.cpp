@@ -1,5 +1,6 @@
 #include "frmscrivlet.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "game/wordlist.h"
@@ -81,7 +82,23 @@ bool frmScrivlet::StartGame() {
     }
     // New buttons also copy button 0's enabled state, which the last game left off.
     EnableLetters(true);
+    OrderForReading();
+    Announce("a new word of " + std::to_string(n) + (n == 1 ? " letter" : " letters"));
     return true;
+}
+
+// Screen readers and Tab go through the board as a player looks at it: the gallows, the word
+// from left to right, the letters A to Z, then "PLAY AGAIN".
+void frmScrivlet::OrderForReading() {
+    form.startOrder();
+    picScrivlet.orderNext();
+    for (int i = 0; i < int(secretWord.size()); ++i) {
+        imgSpace[i].orderNext();
+    }
+    for (int k = 0; k < 26; ++k) {
+        imgLetter[k].orderNext();
+    }
+    cmdAgain.orderNext();
 }
 
 bool frmScrivlet::ReadWordList() {
@@ -117,9 +134,12 @@ void frmScrivlet::imgLetter_Click(int k) {
     if (!InPlay()) {
         return;
     }
+    const char letter = letters[std::size_t(k)][0];
     if (secretWord.find(letters[std::size_t(k)]) == std::string::npos) {
         ++misses;
         ShowGallows(misses);
+        Announce(std::string(1, letter) + ": wrong, " + std::to_string(misses) + " of " +
+                 std::to_string(kMissesToLose));
         if (misses == kMissesToLose) {
             Tell("GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'");
             RevealWord();
@@ -127,6 +147,10 @@ void frmScrivlet::imgLetter_Click(int k) {
             cmdAgain.setVisible(true);
         }
     } else {
+        const auto found = std::count(secretWord.begin(), secretWord.end(), letter);
+        Announce(std::string(1, letter) + ": " + std::to_string(found) +
+                 (found == 1 ? " letter" : " letters") + " uncovered, " +
+                 std::to_string(lettersLeft - found) + " left");
         RevealLetter(secretWord, k);
     }
     RetireLetter(k);
@@ -215,6 +239,9 @@ void frmScrivlet::ShowGallows(int stage) {
 // A modal box keeps the mouse and keys off the board, but not assistive technology, which can
 // press a button behind it: a guess counts only in a game still undecided, with no box open.
 bool frmScrivlet::InPlay() const { return !telling && misses < kMissesToLose && lettersLeft > 0; }
+
+// Told to a screen reader as the window's description, before any message box of the guess.
+void frmScrivlet::Announce(const std::string& what) { form.setAccessibleDescription(what); }
 
 void frmScrivlet::Tell(const std::string& message) {
     telling = true;

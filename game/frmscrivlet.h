@@ -38,6 +38,8 @@ private:
     void RetireLetter(int k);
     void ShowTile(int i, const platform::Picture& picture, const std::string& shows);
     void ShowGallows(int stage);
+    void OrderForReading();
+    void Announce(const std::string& what);
     bool InPlay() const;
     void Tell(const std::string& message);
 

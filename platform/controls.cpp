@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <cassert>
+#include <cstdlib>
 
 namespace platform {
 
@@ -38,6 +40,54 @@ class FormWidget final : public QWidget {
 public:
     std::function<void(char)> keyHandler;
 
+    // The focus mark shows once the player moves the focus with the keyboard, and hides again
+    // at a click: a mouse player never sees it, a keyboard player always does.
+    bool focusShown() const { return focusShown_; }
+    void setFocusShown(bool shown) {
+        if (shown != focusShown_) {
+            focusShown_ = shown;
+            if (QWidget* focused = focusWidget()) {
+                focused->update();
+            }
+        }
+    }
+
+    // Watches a control for the keys that move the focus and for clicks.
+    void watch(QWidget* control) { control->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+                case Qt::Key_Tab:
+                case Qt::Key_Backtab:
+                case Qt::Key_Left:
+                case Qt::Key_Right:
+                case Qt::Key_Up:
+                case Qt::Key_Down:
+                    setFocusShown(true);
+                    break;
+                default:
+                    break;
+            }
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            setFocusShown(false);
+        }
+        return false;
+    }
+
+    // Puts control after the last one ordered: assistive technology reads a window's controls in
+    // the order of its children, and Tab follows the focus chain.
+    void orderNext(QWidget* control) {
+        control->raise();  // no two controls overlap, so nothing on the screen changes
+        if (control->focusPolicy() != Qt::NoFocus) {
+            if (lastInOrder_) {
+                QWidget::setTabOrder(lastInOrder_, control);
+            }
+            lastInOrder_ = control;
+        }
+    }
+    void startOrder() { lastInOrder_ = nullptr; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         const int key = event->key();
@@ -56,13 +106,26 @@ protected:
         }
         keyHandler(pressed);
     }
+
+private:
+    bool focusShown_ = false;
+    QPointer<QWidget> lastInOrder_;
 };
+
+namespace {
+FormWidget* formOf(const QWidget* control) { return static_cast<FormWidget*>(control->window()); }
+}  // namespace
 
 class ImageWidget final : public QWidget {
 public:
     ImageWidget(QWidget* parent, int index, ControlArray::Role accessibleRole,
                 std::shared_ptr<std::function<void(int)>> handler)
-        : QWidget(parent), role(accessibleRole), index_(index), handler_(std::move(handler)) {}
+        : QWidget(parent), role(accessibleRole), index_(index), handler_(std::move(handler)) {
+        if (role == ControlArray::Role::Button) {
+            // Reached with Tab and the arrow keys; a click does not take the focus.
+            setFocusPolicy(Qt::TabFocus);
+        }
+    }
 
     Picture picture;
     const ControlArray::Role role;
@@ -81,6 +144,57 @@ protected:
         // Drawn from the full-size artwork each time, so it stays smooth at any screen density.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), picture.image());
+        if (hasFocus() && formOf(this)->focusShown()) {
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter.drawRect(rect().adjusted(1, 1, -1, -1));
+        }
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        update();
+        QWidget::focusInEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        update();
+        QWidget::focusOutEvent(event);
+    }
+
+    // Arrows move along a row and between the rows; Space and Enter press the letter under the
+    // mark. Anything else goes on to the window, which plays letter keys as before.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (role != ControlArray::Role::Button) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        switch (event->key()) {
+            case Qt::Key_Left:
+                moveFocus(-1, 0);
+                return;
+            case Qt::Key_Right:
+                moveFocus(1, 0);
+                return;
+            case Qt::Key_Up:
+                moveFocus(0, -1);
+                return;
+            case Qt::Key_Down:
+                moveFocus(0, 1);
+                return;
+            case Qt::Key_Space:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                // Only a mark the player can see is pressed; otherwise these keys are the
+                // window's, for "PLAY AGAIN".
+                if (formOf(this)->focusShown() &&
+                    (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                    click();
+                    return;
+                }
+                break;
+            default:
+                break;
+        }
+        event->ignore();
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -98,6 +212,36 @@ protected:
     }
 
 private:
+    // To the nearest letter still in play in that direction: along the row for dx, in the next
+    // row up or down for dy, the one nearest in x.
+    void moveFocus(int dx, int dy) {
+        formOf(this)->setFocusShown(true);
+        ImageWidget* best = nullptr;
+        int bestDistance = 0;
+        const QPoint here = geometry().center();
+        for (QObject* object : parentWidget()->children()) {
+            auto* other = dynamic_cast<ImageWidget*>(object);
+            if (other == nullptr || other == this || other->role != role || !other->clickable()) {
+                continue;
+            }
+            const QPoint there = other->geometry().center();
+            const int ahead = dx != 0 ? (there.x() - here.x()) * dx : (there.y() - here.y()) * dy;
+            const bool sameRow = there.y() == here.y();
+            if (ahead <= 0 || (dx != 0 && !sameRow)) {
+                continue;
+            }
+            // Rows first, then the distance across them.
+            const int distance = dx != 0 ? ahead : ahead * 1000 + std::abs(there.x() - here.x());
+            if (best == nullptr || distance < bestDistance) {
+                best = other;
+                bestDistance = distance;
+            }
+        }
+        if (best != nullptr) {
+            best->setFocus(Qt::TabFocusReason);
+        }
+    }
+
     int index_;
     bool pressed_ = false;
     std::shared_ptr<std::function<void(int)>> handler_;
@@ -151,11 +295,22 @@ Form::Form(std::string_view name, std::string_view caption, Rect clientArea)
     window_->setObjectName(qs(name));
     window_->setWindowTitle(qs(caption));
     window_->setGeometry(pixels(clientArea));
+    window_->watch(window_.get());
 }
 
 Form::~Form() = default;
 
-void Form::show() { window_->show(); }
+void Form::show() {
+    // The window itself holds the focus at first, so that no letter is under an unseen mark.
+    window_->setFocus();
+    window_->show();
+}
+
+void Form::startOrder() { window_->startOrder(); }
+
+void Form::setAccessibleDescription(const std::string& description) {
+    window_->setAccessibleDescription(QString::fromStdString(description));
+}
 
 QWidget* Form::widget() const { return window_.get(); }
 
@@ -166,6 +321,7 @@ void Form::onKey(std::function<void(char key)> handler) {
 PictureBox::PictureBox(Form& form, std::string_view name, Rect place)
     : widget_(new PictureBoxWidget(form.widget())) {
     widget_->setObjectName(qs(name));
+    static_cast<FormWidget*>(form.widget())->watch(widget_);
     widget_->setGeometry(pixels(place));
 }
 
@@ -173,6 +329,8 @@ void PictureBox::setPicture(const Picture& picture) {
     widget_->picture = picture;
     widget_->update();
 }
+
+void PictureBox::orderNext() { formOf(widget_)->orderNext(widget_); }
 
 void PictureBox::setAccessibleName(const std::string& name) {
     widget_->setAccessibleName(QString::fromStdString(name));
@@ -182,10 +340,13 @@ CommandButton::CommandButton(Form& form, std::string_view name, std::string_view
                              Rect place)
     : button_(new QPushButton(qs(caption), form.widget())) {
     button_->setObjectName(qs(name));
+    static_cast<FormWidget*>(form.widget())->watch(button_);
     button_->setGeometry(pixels(place));
 }
 
 void CommandButton::setVisible(bool visible) { button_->setVisible(visible); }
+
+void CommandButton::orderNext() { formOf(button_)->orderNext(button_); }
 
 bool CommandButton::visible() const { return !button_->isHidden(); }
 
@@ -211,6 +372,7 @@ int ImageControl::top() const { return toTwips(widget_->y()); }
 void ImageControl::setTop(int top) { widget_->move(widget_->x(), toPixels(top)); }
 int ImageControl::width() const { return toTwips(widget_->width()); }
 void ImageControl::setVisible(bool visible) { widget_->setVisible(visible); }
+void ImageControl::orderNext() { formOf(widget_)->orderNext(widget_); }
 void ImageControl::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
 
 void ImageControl::setAccessibleName(const std::string& name) {
@@ -235,6 +397,7 @@ ImageWidget* ControlArray::make(int k) {
     }
     auto* widget = new ImageWidget(parent_, k, role_, handler_);
     widget->setObjectName(qs(name_ + "(" + std::to_string(k) + ")"));
+    static_cast<FormWidget*>(parent_)->watch(widget);
     elements_[std::size_t(k)] = widget;
     return widget;
 }

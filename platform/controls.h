@@ -30,8 +30,16 @@ public:
     void show();
     QWidget* widget() const;
 
+    // Controls are read by assistive technology, and reached with Tab, in the order in which
+    // their orderNext() is called after startOrder().
+    void startOrder();
+    // What a screen reader learns of the window beyond its caption: the game's last event.
+    void setAccessibleDescription(const std::string& description);
+
     // Keys pressed while the window is active and no control takes them: 'A' to 'Z' for a
     // letter key in either case, '\n' for Enter or Return, ' ' for Space. Others are ignored.
+    // A letter control under the keyboard's focus mark takes Space and Enter itself, as a press,
+    // and the arrow keys, which move the mark.
     void onKey(std::function<void(char key)> handler);
 
 private:
@@ -46,6 +54,7 @@ public:
     void setPicture(const Picture& picture);
     // What a screen reader says for it.
     void setAccessibleName(const std::string& name);
+    void orderNext();  // see Form::startOrder
 
 private:
     PictureBoxWidget* widget_;  // owned by the form
@@ -57,6 +66,7 @@ public:
 
     void setVisible(bool visible);
     bool visible() const;
+    void orderNext();  // see Form::startOrder
     // Reported only while the button is shown.
     void onClick(std::function<void()> handler);
     // As if clicked with the mouse; nothing happens while the button is hidden.
@@ -80,6 +90,7 @@ public:
     int width() const;
     void setVisible(bool visible);
     void setEnabled(bool enabled);
+    void orderNext();  // see Form::startOrder
     // What a screen reader says for it, and what it adds when asked for more.
     void setAccessibleName(const std::string& name);
     void setAccessibleDescription(const std::string& description);

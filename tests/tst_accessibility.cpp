@@ -89,6 +89,61 @@ private Q_SLOTS:
         QVERIFY(fixture.game().missesNow() <= 6);
     }
 
+    // A screen reader reads the board as a player looks at it: the gallows, the word from left
+    // to right, the letters A to Z, then PLAY AGAIN once it shows; in every game.
+    void readingOrderFollowsTheBoard() {
+        GameFixture fixture("axe\r\nquartz\r\n", {0.0, 0.9});
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        const auto shown = [&] {
+            QStringList names;
+            QAccessibleInterface* window = reader(fixture.window());
+            for (int i = 0; i < window->childCount(); ++i) {
+                QAccessibleInterface* child = window->child(i);
+                if (!child->state().invisible) {
+                    names << child->text(QAccessible::Name);
+                }
+            }
+            return names;
+        };
+        const auto expected = [](int n, int misses, bool again) {
+            QStringList names{QString("gallows, %1 of 6 wrong guesses").arg(misses)};
+            for (int i = 1; i <= n; ++i) {
+                names << QString("letter %1 of %2, blank").arg(i).arg(n);
+            }
+            for (char c = 'A'; c <= 'Z'; ++c) {
+                names << QString(QChar(c));
+            }
+            if (again) {
+                names << "PLAY AGAIN";
+            }
+            return names;
+        };
+        QCOMPARE(shown(), expected(3, 0, false));
+        play(fixture, "BCDFGH");
+        QCOMPARE(shown().first(), QString("gallows, 6 of 6 wrong guesses"));
+        QCOMPARE(shown().last(), QString("PLAY AGAIN"));
+        QCOMPARE(shown()[1], QString("letter 1 of 3, A"));
+        fixture.clickAgain();
+        QCOMPARE(shown(), expected(6, 0, false));
+    }
+
+    // After each guess the window's description says what happened, before any message box.
+    void eachGuessIsAnnounced() {
+        GameFixture fixture("letter\r\n");
+        QVERIFY(fixture.game().Load());
+        QCOMPARE(description(fixture.window()), QString("a new word of 6 letters"));
+        fixture.click('T');
+        QCOMPARE(description(fixture.window()), QString("T: 2 letters uncovered, 4 left"));
+        fixture.click('Z');
+        QCOMPARE(description(fixture.window()), QString("Z: wrong, 1 of 6"));
+        fixture.click('L');
+        QCOMPARE(description(fixture.window()), QString("L: 1 letter uncovered, 3 left"));
+        play(fixture, "QXJKW");
+        QCOMPARE(fixture.boardsAtMessages.size(), 1);
+        QCOMPARE(description(fixture.window()), QString("W: wrong, 6 of 6"));
+    }
+
     void tilesSayWhatTheyShow() {
         GameFixture fixture("letter\r\n");
         QVERIFY(fixture.game().Load());

@@ -94,6 +94,76 @@ private Q_SLOTS:
         QCOMPARE(fixture.game().secretWordNow(), std::string("TWO"));
     }
 
+    // Tab and the arrows move a mark over the letters still in play; Space and Enter press the
+    // letter under it, and the mark goes on to the next letter when one leaves the board.
+    void focusMarkMovesOverTheLetters() {
+        GameFixture fixture("letter\r\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        const auto focused = [] {
+            const QWidget* w = QApplication::focusWidget();
+            return w ? w->objectName() : QString();
+        };
+        // At first no letter is under a mark, so Space is not a guess.
+        QTest::keyClick(fixture.window(), Qt::Key_Space);
+        QCOMPARE(fixture.board().letters, QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+
+        const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QString("imgLetter(0)"));  // A
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QString("imgLetter(1)"));  // B
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        QCOMPARE(focused(), QString("imgLetter(3)"));  // D
+        key(Qt::Key_Down);
+        QCOMPARE(focused(), QString("imgLetter(16)"));  // Q, under D
+        key(Qt::Key_Left);
+        QCOMPARE(focused(), QString("imgLetter(15)"));  // P
+        key(Qt::Key_Up);
+        QCOMPARE(focused(), QString("imgLetter(2)"));  // C
+        key(Qt::Key_Backtab);
+        QCOMPARE(focused(), QString("imgLetter(1)"));  // B
+
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        QCOMPARE(focused(), QString("imgLetter(4)"));  // E
+        key(Qt::Key_Space);
+        QCOMPARE(fixture.board().tiles, QString("_E__E_"));
+        QCOMPARE(focused(), QString("imgLetter(5)"));  // on to F
+        key(Qt::Key_Left);
+        QCOMPARE(focused(), QString("imgLetter(3)"));  // D: E has left the board
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(fixture.game().missesNow(), 1);
+        // Letter keys go on working wherever the mark is.
+        key(Qt::Key_T);
+        QCOMPARE(fixture.board().tiles, QString("_ETTE_"));
+    }
+
+    // The mark shows only to a keyboard player: the focused letter has it after Tab, and a click
+    // takes it away.
+    void focusMarkShowsOnlyAfterKeys() {
+        GameFixture fixture("letter\r\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        const QColor mark = fixture.window()->palette().color(QPalette::Highlight);
+        const auto marked = [&](int k) {
+            const QImage shot = fixture.window()->grab().toImage();
+            const QRect r = fixture.letterButton(k)->geometry();
+            return shot.pixelColor(r.left() + 1, r.center().y()) == mark;
+        };
+        QVERIFY(!marked(0));
+        QTest::keyClick(fixture.window(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fixture.letterButton(0));
+        QVERIFY(marked(0));
+        QVERIFY(!marked(1));
+        fixture.click('Z');
+        QVERIFY(!marked(0));
+    }
+
     void messageBoxesAnswerEnterAndEscape_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("Enter") << int(Qt::Key_Return);
