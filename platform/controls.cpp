@@ -280,6 +280,10 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object) {
     if (auto* box = dynamic_cast<PictureBoxWidget*>(object)) {
         return new QAccessibleWidget(box, QAccessible::Graphic);
     }
+    // A window, which screen readers present as one (a plain widget would be a mere filler).
+    if (auto* form = dynamic_cast<FormWidget*>(object)) {
+        return new QAccessibleWidget(form, QAccessible::Window);
+    }
     return nullptr;
 }
 
