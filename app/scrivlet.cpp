@@ -2,12 +2,26 @@
 
 #include <iostream>
 
+#include "app/commandline.h"
 #include "game/frmscrivlet.h"
 #include "platform/program.h"
 #include "platform/random.h"
 
 int runScrivlet(int argc, char* argv[], std::optional<std::filesystem::path> folder) {
     platform::ignoreClosedOutput();
+    switch (const CommandLine line = parseCommandLine(argc, argv); line.action) {
+        case CommandLine::Action::Help:
+            std::cout << usage();
+            return 0;
+        case CommandLine::Action::Version:
+            std::cout << "scrivlet " SCRIVLET_VERSION "\n";
+            return 0;
+        case CommandLine::Action::Mistake:
+            std::cerr << "scrivlet: " << line.mistake << '\n' << usage();
+            return 2;
+        case CommandLine::Action::Play:
+            break;
+    }
     if (const auto why = platform::missingDisplay()) {
         std::cerr << "scrivlet: " << *why << '\n';
         return 1;

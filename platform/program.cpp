@@ -1,8 +1,11 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -30,8 +33,60 @@ std::optional<std::string> missingDisplay() {
     return std::nullopt;
 }
 
+namespace {
+
+// What the toolkit said while it looked for a window system, kept until it is known whether it
+// found one: its own answer to none is to abort, with lines a player need not read.
+QStringList& startingMessages() {
+    static QStringList messages;
+    return messages;
+}
+
+std::string tried() {
+    std::string what;
+    for (const char* variable : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (!unset(variable)) {
+            what += std::string(what.empty() ? "" : ", ") + variable + "=" + std::getenv(variable);
+        }
+    }
+    return what.empty() ? "the default window system" : what;
+}
+
+void whileStarting(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        startingMessages() << message;
+        return;
+    }
+    // The toolkit's first complaint names the cause ("could not connect to display :9"); the
+    // fatal one only says that it gives up.
+    const QString cause = startingMessages().isEmpty() ? message : startingMessages().first();
+    std::fprintf(stderr, "scrivlet: cannot open the game window (tried %s): %s\n", tried().c_str(),
+                 cause.simplified().toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Catches what the toolkit says while the application object is made, and afterwards passes on
+// what it said to the handler that was there before.
+class StartingMessages {
+public:
+    StartingMessages() : before_(qInstallMessageHandler(whileStarting)) {}
+    void done() {
+        qInstallMessageHandler(before_);
+        for (const QString& message : std::exchange(startingMessages(), {})) {
+            qWarning("%s", qPrintable(message));
+        }
+    }
+
+private:
+    QtMessageHandler before_;
+};
+
+}  // namespace
+
 struct Application::Impl {
-    Impl(int& argc, char** argv) : app(argc, argv) {}
+    Impl(int& argc, char** argv) : app(argc, argv) { messages.done(); }
+    StartingMessages messages;
     QApplication app;
 };
 

@@ -1,9 +1,35 @@
 #!/usr/bin/env bash
-# Started with no display, the game says so in words and exits with status 1, without a crash.
+# Started where no window can be opened, the game says so in one line and exits with status 1,
+# never with the toolkit's abort. Usage: no_display.sh PATH_TO_SCRIVLET
 set -u
 game=$1
-err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" 2>&1 >/dev/null)
-status=$?
-[[ $status -eq 1 ]] || { echo "exit status $status, expected 1"; exit 1; }
-[[ $err == "scrivlet: there is no display to open the game window on"* ]] || { echo "said: $err"; exit 1; }
-echo "1 passed, 0 failed"
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+trap 'rm -rf "$runtime"' EXIT
+passed=0 failed=0
+
+# case NAME EXPECTED-START-OF-LINE [VARIABLE=VALUE...]
+case_() {
+  local name=$1 expected=$2
+  shift 2
+  local err status
+  err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" "$@" \
+        timeout 10 "$game" 2>&1 >/dev/null)
+  status=$?
+  if [[ $status -eq 1 && $err == "$expected"* && $(wc -l <<<"$err") -eq 1 ]]; then
+    passed=$((passed + 1)); echo "ok   $name"
+  else
+    failed=$((failed + 1)); echo "FAIL $name: status $status, said: $err"
+  fi
+}
+
+case_ "no display at all" "scrivlet: there is no display to open the game window on"
+case_ "an X display that is not there" "scrivlet: cannot open the game window (tried DISPLAY=:97)" \
+  DISPLAY=:97
+case_ "a Wayland display that is not there" \
+  "scrivlet: cannot open the game window (tried WAYLAND_DISPLAY=nowhere-0)" WAYLAND_DISPLAY=nowhere-0
+case_ "a platform plugin that is missing" \
+  "scrivlet: cannot open the game window (tried QT_QPA_PLATFORM=nosuch)" QT_QPA_PLATFORM=nosuch
+
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]
