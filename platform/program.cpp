@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStringList>
 #include <csignal>
 #include <cstdio>
@@ -92,6 +93,9 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {
     QApplication::setApplicationName(QString::fromUtf8(kProgramName));
+    // The Wayland app id; on X11 the window's class is the program's name, which the launcher
+    // names as its StartupWMClass.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopId));
 #if defined(__GLIBC__)
     // Every new game holds two word lists for a moment, the old and the new. Fixing the threshold
     // keeps such large blocks in their own mappings, handed back to the system when freed, instead
@@ -101,6 +105,14 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
 }
 
 Application::~Application() = default;
+
+void Application::setIcon(std::initializer_list<const char*> builtInFiles) {
+    QIcon icon;
+    for (const char* file : builtInFiles) {
+        icon.addFile(":" + QString::fromUtf8(file));
+    }
+    QApplication::setWindowIcon(icon);
+}
 
 int Application::run() { return QApplication::exec(); }
 

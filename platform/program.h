@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,8 @@
 namespace platform {
 
 inline constexpr const char* kProgramName = "Scrivlet";
+// The name of the launcher (.desktop file), by which desktops pair the window with it.
+inline constexpr const char* kDesktopId = "org.scrivlet.Scrivlet";
 
 // A write to a standard output or error that nobody reads any more (a closed pipe, a launcher
 // that went away) fails quietly instead of ending the program. Call first thing.
@@ -24,6 +27,10 @@ public:
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
+
+    // The icon of every window: the same picture in each of its sizes, built-in files
+    // ("/icons/scrivlet-48.png").
+    void setIcon(std::initializer_list<const char*> builtInFiles);
 
     // Runs until the last window closes; returns the exit status.
     int run();

@@ -19,7 +19,7 @@
 namespace {
 
 // The process's address space now, in bytes.
-long virtualBytes() {
+[[maybe_unused]] long virtualBytes() {
     std::ifstream statm("/proc/self/statm");
     long size = 0;
     statm >> size;

@@ -290,6 +290,23 @@ else
   limit=
 fi
 
+# Desktops pair a window with its launcher by its class, and show the icon it carries.
+identity() {
+  new_folder identity
+  printf 'ox\r\n' >"$folder/words.txt"
+  start
+  wait_for main || return 1
+  local desktop class
+  desktop=$(dirname "$0")/../../data/org.scrivlet.Scrivlet.desktop
+  class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+  [[ -n $class ]] || return 1
+  xprop -id "$main" WM_CLASS | grep -q "\"$class\"\$" || return 1
+  xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (48 x 48)'
+}
+
+check "the window's class is the launcher's StartupWMClass, and it carries the icon" identity
+stop_game
+
 check "a won game: tiles before the message, then PLAY AGAIN" won_game
 check "PLAY AGAIN clears the board for a new game" play_again
 stop_game
