@@ -2,12 +2,16 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QString>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <cassert>
 #include <cstdlib>
@@ -110,6 +114,57 @@ protected:
 private:
     bool focusShown_ = false;
     QPointer<QWidget> lastInOrder_;
+};
+
+// A push button whose caption is always whole: with a desktop font too large for the button's
+// fixed size, the caption's font is made just small enough to fit.
+class FittedButton final : public QPushButton {
+public:
+    FittedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+    void fit() {
+        fitting_ = true;
+        QFont font = QApplication::font(this);
+        while (!fits(font) && font.pointSizeF() > 4) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        }
+        if (font != this->font()) {
+            setFont(font);
+        }
+        fitting_ = false;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPushButton::resizeEvent(event);
+        fit();
+    }
+
+    void changeEvent(QEvent* event) override {
+        QPushButton::changeEvent(event);
+        if (event->type() == QEvent::FontChange && !fitting_) {
+            fit();
+        }
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ApplicationFontChange) {
+            setFont(QFont());  // back to the desktop's font, then fitted again
+        }
+        return QPushButton::event(event);
+    }
+
+private:
+    bool fits(const QFont& font) const {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QFontMetrics metrics(font);
+        const QSize caption(metrics.horizontalAdvance(text()), metrics.height());
+        return style()->sizeFromContents(QStyle::CT_PushButton, &option, caption, this).width() <=
+               width();
+    }
+
+    bool fitting_ = false;
 };
 
 namespace {
@@ -300,14 +355,42 @@ Form::Form(std::string_view name, std::string_view caption, Rect clientArea)
     window_->setWindowTitle(qs(caption));
     window_->setGeometry(pixels(clientArea));
     window_->watch(window_.get());
+    // Ctrl+Q and Ctrl+W close the game, as on any desktop; a message box keeps its own keys.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        QObject::connect(new QShortcut(keys, window_.get()), &QShortcut::activated, window_.get(),
+                         &QWidget::close);
+    }
 }
 
 Form::~Form() = default;
 
 void Form::show() {
+    keepOnScreen();
     // The window itself holds the focus at first, so that no letter is under an unseen mark.
     window_->setFocus();
     window_->show();
+}
+
+// Where the window's place would put part of it outside the screen's free area (a small screen,
+// a large scale, panels), it moves just enough to lie inside, its left and top edges first.
+void Form::keepOnScreen() {
+    QRect place = window_->geometry();
+    const QScreen* screen = QGuiApplication::screenAt(place.center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect free = screen->availableGeometry();
+    place.moveRight(std::min(place.right(), free.right()));
+    place.moveBottom(std::min(place.bottom(), free.bottom()));
+    place.moveLeft(std::max(place.left(), free.left()));
+    place.moveTop(std::max(place.top(), free.top()));
+    if (place != window_->geometry()) {
+        window_->setGeometry(place);
+    }
 }
 
 void Form::startOrder() { window_->startOrder(); }
@@ -342,10 +425,12 @@ void PictureBox::setAccessibleName(const std::string& name) {
 
 CommandButton::CommandButton(Form& form, std::string_view name, std::string_view caption,
                              Rect place)
-    : button_(new QPushButton(qs(caption), form.widget())) {
+    : button_(new FittedButton(qs(caption), form.widget())) {
+    auto* fitted = static_cast<FittedButton*>(button_);
     button_->setObjectName(qs(name));
     static_cast<FormWidget*>(form.widget())->watch(button_);
     button_->setGeometry(pixels(place));
+    fitted->fit();
 }
 
 void CommandButton::setVisible(bool visible) { button_->setVisible(visible); }

@@ -21,7 +21,8 @@ class PictureBoxWidget;
 // A top-level window. Its controls are children of it and live as long as it does.
 class Form {
 public:
-    // The window is not shown until show(); its client area sits at clientArea on the screen.
+    // The window is not shown until show(); its client area sits at clientArea on the screen,
+    // unless that would leave part of it off the screen. Ctrl+Q and Ctrl+W close it.
     Form(std::string_view name, std::string_view caption, Rect clientArea);
     ~Form();
     Form(const Form&) = delete;
@@ -43,6 +44,7 @@ public:
     void onKey(std::function<void(char key)> handler);
 
 private:
+    void keepOnScreen();
     std::unique_ptr<FormWidget> window_;
 };
 

@@ -1,4 +1,8 @@
 // The window as it first shows, through the real controls.
+#include <QApplication>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <iostream>
 #include <sstream>
@@ -19,6 +23,44 @@ private Q_SLOTS:
         QCOMPARE(fixture.gallows()->geometry(), QRect(0, 8, 121, 154));
         QCOMPARE(fixture.again()->geometry(), QRect(320, 88, 97, 33));
         QCOMPARE(fixture.again()->property("text").toString(), QString("PLAY AGAIN"));
+    }
+
+    // The caption of PLAY AGAIN is whole at any desktop font size: the font shrinks to fit the
+    // button, and is the desktop's own where that fits.
+    void playAgainCaptionFits_data() {
+        QTest::addColumn<double>("points");
+        QTest::newRow("desktop default") << 0.0;
+        QTest::newRow("16 pt") << 16.0;
+        QTest::newRow("28 pt") << 28.0;
+    }
+
+    void playAgainCaptionFits() {
+        QFETCH(double, points);
+        const QFont before = QApplication::font();
+        if (points > 0) {
+            QFont large = before;
+            large.setPointSizeF(points);
+            QApplication::setFont(large);
+        }
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.game().Load());
+        auto* again = qobject_cast<QPushButton*>(fixture.again());
+        QStyleOptionButton option;
+        option.initFrom(again);
+        option.text = again->text();
+        const QFontMetrics metrics(again->font());
+        const QSize caption(metrics.horizontalAdvance(again->text()), metrics.height());
+        const int needed = again->style()
+                               ->sizeFromContents(QStyle::CT_PushButton, &option, caption, again)
+                               .width();
+        const QFont used = again->font();
+        QApplication::setFont(before);
+        QVERIFY2(needed <= again->width(), qPrintable(QString("needs %1").arg(needed)));
+        if (points == 0) {
+            QCOMPARE(used.pointSizeF(), before.pointSizeF());
+        } else {
+            QVERIFY(used.pointSizeF() < points);
+        }
     }
 
     void board_data() {

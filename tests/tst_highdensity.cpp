@@ -1,6 +1,7 @@
 // On a screen of twice the density, tiles and letters are drawn from the full-size artwork.
 // Run with QT_SCALE_FACTOR=2.
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include "board.h"
@@ -65,6 +66,24 @@ private Q_SLOTS:
             }
         }
         check(fixture.tile(0), frmImages::store().picLet('S' - 'A'), "uncovered tile");
+    }
+
+    // At twice the density the offscreen screen is 400 points wide, too narrow for the window at
+    // its place: it moves just enough to lie inside, or to the left edge where it cannot.
+    void windowKeepsToTheScreen() {
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        const QRect free = fixture.window()->screen()->availableGeometry();
+        QVERIFY(free.width() < 427 && free.height() >= 169);
+        // The frame, where the window system draws one, goes inside as well.
+        const QRect frame = fixture.window()->frameGeometry();
+        const QRect place = fixture.window()->geometry();
+        QCOMPARE(frame.left(), free.left());
+        QCOMPARE(place.size(), QSize(427, 169));
+        QCOMPARE(place.top(),
+                 std::min(140, free.bottom() + 1 - (frame.bottom() - place.top() + 1)));
     }
 };
 

@@ -164,6 +164,24 @@ private Q_SLOTS:
         QVERIFY(!marked(0));
     }
 
+    // Ctrl+Q and Ctrl+W close the game, as on every desktop.
+    void closeKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W);
+    }
+
+    void closeKeys() {
+        QFETCH(int, key);
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QTest::keyClick(fixture.window(), Qt::Key(key), Qt::ControlModifier);
+        QVERIFY(!fixture.window()->isVisible());
+        QCOMPARE(fixture.game().missesNow(), 0);  // and no guess was made
+    }
+
     void messageBoxesAnswerEnterAndEscape_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("Enter") << int(Qt::Key_Return);
