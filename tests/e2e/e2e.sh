@@ -231,21 +231,22 @@ deleted_between_games() {
 # A list of the largest size a list may be, every line a word: in plenty of memory, a game.
 largest_list() { yes abcdefg | head -c $((64 << 20)) >"$1"; }
 
-# Sets limit to the address space the game takes with a small list and a box shown, plus 24 MiB:
-# room for a game, not for the largest list. (Not the peak: each thread's heap is set aside twice
-# as large as it stays, for a moment, before the list is read.)
+# Sets limit to the address space the game takes with a small list, plus 24 MiB: room for a game
+# and its message boxes, not for the largest list. The smallest of a few looks: the C library sets
+# aside each new thread's heap twice as large as it stays, for a moment.
 measure_limit() {
   new_folder measure
   printf 'ox\r\n' >"$folder/words.txt"
   limit= start
   wait_for main || return 1
-  click_letter O
-  click_letter X
-  wait_for box && answer_box || return 1
-  local size
-  size=$(awk '/^VmSize/ {print $2}' "/proc/$running/status")
+  local size smallest=
+  for _ in $(seq 5); do
+    size=$(awk '/^VmSize/ {print $2}' "/proc/$running/status")
+    [[ -z $smallest || $size -lt $smallest ]] && smallest=$size
+    sleep 0.1
+  done
   stop_game
-  limit=$((size + 24 * 1024))
+  limit=$((smallest + 24 * 1024))
 }
 
 no_memory_at_start() {
@@ -300,8 +301,13 @@ identity() {
   desktop=$(dirname "$0")/../../data/org.scrivlet.Scrivlet.desktop
   class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
   [[ -n $class ]] || return 1
-  xprop -id "$main" WM_CLASS | grep -q "\"$class\"\$" || return 1
-  xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (48 x 48)'
+  has_identity() {
+    xprop -id "$main" WM_CLASS | grep -q "\"$class\"\$" &&
+      xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (48 x 48)'
+  }
+  for _ in $(seq 50); do has_identity && return 0; sleep 0.1; done
+  xprop -id "$main" WM_CLASS _NET_WM_ICON | head -3
+  return 1
 }
 
 check "the window's class is the launcher's StartupWMClass, and it carries the icon" identity
