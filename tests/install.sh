@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, checks what a packager gets, validates the launcher
-# and the metadata, starts the installed game through its link, and builds and inspects the .deb.
+# and the metadata, starts the installed game through its link; then builds the Debian package as
+# Debian would, checks it with lintian, installs it and starts the game it installed.
 # Usage: install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -11,7 +12,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 prefix=$work/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/scrivlet lib/scrivlet/scrivlet lib/scrivlet/words.txt lib/scrivlet/words.txt.COPYRIGHT \
+for f in bin/scrivlet lib/scrivlet/scrivlet lib/scrivlet/words.txt share/doc/scrivlet/words.txt.COPYRIGHT \
+         share/doc/scrivlet/copyright share/doc/scrivlet/changelog.gz share/man/man6/scrivlet.6.gz \
          share/applications/org.scrivlet.Scrivlet.desktop share/metainfo/org.scrivlet.Scrivlet.metainfo.xml \
          share/icons/hicolor/48x48/apps/org.scrivlet.Scrivlet.png share/icons/hicolor/256x256/apps/org.scrivlet.Scrivlet.png; do
   [[ -e $prefix/$f ]] || fail "not installed: $f"
@@ -45,12 +47,33 @@ set -e
 [[ $status -eq 1 ]] || fail "without a display the installed game ended with status $status"
 grep -q '^scrivlet: there is no display' "$work/out" || fail "without a display it said: $(cat "$work/out")"
 
-(cd "$build" && cpack -G DEB -B "$work/deb" >/dev/null) || fail "cpack"
+# The package, built as Debian builds its own.
+bash "$(dirname "$0")/../scripts/package" "$work/deb" >/dev/null || fail "scripts/package"
 deb=$(ls "$work"/deb/*.deb)
 contents=$(dpkg-deb -c "$deb")
-grep -q ' ./usr/bin/scrivlet -> ../lib/scrivlet/scrivlet$' <<<"$contents" || fail "deb lacks the link"
-grep -q ' ./usr/lib/scrivlet/words.txt$' <<<"$contents" || fail "deb lacks words.txt"
+grep -q ' ./usr/games/scrivlet -> ../lib/games/scrivlet/scrivlet$' <<<"$contents" || fail "deb lacks the link"
+grep -q ' ./usr/lib/games/scrivlet/words.txt$' <<<"$contents" || fail "deb lacks words.txt"
 depends=$(dpkg-deb -f "$deb" Depends)
-[[ $depends == *libqt6widgets6* && $depends == *qt6-qpa-plugins* ]] || fail "deb depends on: $depends"
+[[ $depends == *libqt6widgets6* && $depends == *qt6-qpa-plugins* && $depends == *qt6-wayland* ]] \
+  || fail "deb depends on: $depends"
+# Every tag, down to the pedantic and informational ones, is mended or overridden with a reason.
+lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb" 2>&1 | grep -v 'root privileges' \
+  && fail "lintian has something to say"
+[[ ${PIPESTATUS[0]} -eq 0 ]] || fail "lintian failed"
+
+# Installed as a player would, the game answers from /usr/games.
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -y -qq "$deb" >/dev/null 2>&1 || fail "apt-get install $deb"
+trap 'apt-get remove -y -qq scrivlet >/dev/null 2>&1; rm -rf "$work"' EXIT
+[[ $(/usr/games/scrivlet --version) == "scrivlet 1.0.0" ]] || fail "the installed game's version"
+set +e
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/games/scrivlet 2>/dev/null
+status=$?
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen \
+  timeout 3 /usr/games/scrivlet >"$work/out" 2>&1
+started=$?
+set -e
+[[ $status -eq 1 ]] || fail "without a display the packaged game ended with status $status"
+[[ $started -eq 124 && ! -s $work/out ]] || fail "the packaged game ended with $started: $(cat "$work/out")"
 
 echo "1 passed, 0 failed"
