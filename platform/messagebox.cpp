@@ -1,6 +1,7 @@
 #include "messagebox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "controls.h"
 #include "program.h"
@@ -21,25 +22,19 @@ void messageBox(const Form* owner, const std::string& text) {
         hook()(text);
         return;
     }
-    const QString caption = QString::fromUtf8(kProgramName);
-    const QString message = QString::fromStdString(text);
-    QWidget* window = owner ? owner->widget() : nullptr;
-    if (window == nullptr || !window->isVisible()) {
-        // Only before the game's window is up: at most once, as the program then ends.
-        QMessageBox box(QMessageBox::NoIcon, caption, message, QMessageBox::Ok);
-        box.setObjectName("messageBox");
-        box.exec();
-        return;
-    }
-    // One box per window, made once: a new box makes its button's icon anew each time, and the
-    // toolkit keeps some of every such icon for good, which added up over a long evening.
-    auto* box = window->findChild<QMessageBox*>("messageBox", Qt::FindDirectChildrenOnly);
-    if (box == nullptr) {
-        box = new QMessageBox(QMessageBox::NoIcon, caption, message, QMessageBox::Ok, window);
-        box->setObjectName("messageBox");
-    }
-    box->setText(message);
-    box->exec();
+    QWidget* parent = owner && owner->widget()->isVisible() ? owner->widget() : nullptr;
+    // A box of its own each time, gone with everything it holds once answered: a box kept for
+    // the next message gathered the toolkit's records of its window's activations, a few dozen
+    // bytes each time. Its OK button is made here rather than asked of the style as a standard
+    // button, whose icon the style makes anew for every box and keeps in its pixmap cache.
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kProgramName),
+                    QString::fromStdString(text), QMessageBox::NoButton, parent);
+    box.setObjectName("messageBox");
+    auto* ok = new QPushButton(QMessageBox::tr("OK"), &box);
+    box.addButton(ok, QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
 }
 
 }  // namespace platform

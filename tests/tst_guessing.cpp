@@ -1,4 +1,5 @@
 // Guesses and the two ends of a game, through the real window.
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -181,21 +182,23 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
 
         QString seenText, seenTitle;
-        QMessageBox::StandardButtons seenButtons;
+        QStringList seenButtons;
         Board seenBoard;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box != nullptr);
             seenText = box->text();
             seenTitle = box->windowTitle();
-            seenButtons = box->standardButtons();
+            for (QAbstractButton* button : box->buttons()) {
+                seenButtons << button->text();
+            }
             seenBoard = fixture.board();
             QTest::keyClick(box, Qt::Key_Return);
         });
         play(fixture, "GO");
         QCOMPARE(seenText, QString("YOU WIN!!!!!!!"));
         QCOMPARE(seenTitle, QString("Scrivlet"));
-        QCOMPARE(seenButtons, QMessageBox::Ok);
+        QCOMPARE(seenButtons, QStringList{"OK"});
         QCOMPARE(seenBoard.tiles, QString("GO"));
         QVERIFY(!seenBoard.again);
         QVERIFY(fixture.board().again);

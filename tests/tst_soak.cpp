@@ -1,6 +1,9 @@
 // Thousands of games in a row through the real window: nothing may pile up.
 // SCRIVLET_SOAK_GAMES sets how many (10,000 unless told otherwise).
 #include <QTest>
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's own
+#endif
 #include <memory>
 #include <random>
 
@@ -35,6 +38,18 @@ const QByteArray kWords =
 
 const std::string kWin = "YOU WIN!!!!!!!";
 const std::string kLose = "GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'";
+
+// What the game holds: resident memory, or under AddressSanitizer the bytes the program has
+// allocated and not freed, since there resident memory also holds the sanitizer's own records
+// of every allocation (its shadow and its stack traces), which grow with the run whatever the
+// program does.
+long heldBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return long(__sanitizer_get_current_allocated_bytes());
+#else
+    return residentBytes();
+#endif
+}
 
 // By then the code and caches that a game's end uses have been paged in once.
 constexpr int kSettledAfter = 200;
@@ -99,19 +114,19 @@ private Q_SLOTS:
             // posted: paints, and the polish of every new control.
             QCoreApplication::processEvents();
             if (game == kSettledAfter) {
-                settled = residentBytes();
+                settled = heldBytes();
             }
             if (game % 1000 == 0) {
-                qInfo("after %5d games: %.2f MiB resident", game, residentBytes() / 1048576.0);
+                qInfo("after %5d games: %.2f MiB resident, %.2f MiB held", game,
+                      residentBytes() / 1048576.0, heldBytes() / 1048576.0);
             }
         }
-        const long atEnd = residentBytes();
-        qInfo("%d games (%d won); resident memory after %d games %.2f MiB, after %d games %.2f MiB",
+        const long atEnd = heldBytes();
+        qInfo("%d games (%d won); memory held after %d games %.2f MiB, after %d games %.2f MiB",
               games, won, kSettledAfter, settled / 1048576.0, games, atEnd / 1048576.0);
         QVERIFY(won > 0 && won < games);
-        QVERIFY2(
-            std::abs(atEnd - settled) <= kLeeway,
-            qPrintable(QString("resident memory moved by %1 KiB").arg((atEnd - settled) / 1024)));
+        QVERIFY2(std::abs(atEnd - settled) <= kLeeway,
+                 qPrintable(QString("memory held moved by %1 KiB").arg((atEnd - settled) / 1024)));
 
         // The window holds exactly what a first board of the same word holds.
         answerer.reset();
