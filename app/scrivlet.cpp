@@ -27,9 +27,9 @@ int runScrivlet(int argc, char* argv[], std::optional<std::filesystem::path> fol
         return 1;
     }
     platform::Application app(argc, argv);
+    // The sizes a task bar or window list draws; larger ones come from the launcher's icon.
     app.setIcon({"/icons/scrivlet-16.png", "/icons/scrivlet-24.png", "/icons/scrivlet-32.png",
-                 "/icons/scrivlet-48.png", "/icons/scrivlet-64.png", "/icons/scrivlet-128.png",
-                 "/icons/scrivlet-256.png"});
+                 "/icons/scrivlet-48.png", "/icons/scrivlet-64.png"});
     platform::ClockRandom random;
     frmScrivlet game(folder.value_or(platform::programFolder()), random);
     if (!game.Load()) {

@@ -124,34 +124,48 @@ public:
 
     void fit() {
         fitting_ = true;
-        QFont font = QApplication::font(this);
-        while (!fits(font) && font.pointSizeF() > 4) {
-            font.setPointSizeF(font.pointSizeF() - 0.5);
+        // From the font the button has of itself, which is left alone wherever it fits.
+        if (testAttribute(Qt::WA_SetFont)) {
+            setFont(QFont());
         }
-        if (font != this->font()) {
+        QFont font = this->font();
+        if (!fits(font)) {
+            while (!fits(font) && font.pointSizeF() > 4) {
+                font.setPointSizeF(font.pointSizeF() - 0.5);
+            }
             setFont(font);
         }
         fitting_ = false;
     }
 
 protected:
+    // Fitted as it shows, with the fonts of the screen it shows on; measuring before that would
+    // load a second set of fonts just for the measuring.
+    void showEvent(QShowEvent* event) override {
+        fit();
+        QPushButton::showEvent(event);
+    }
+
     void resizeEvent(QResizeEvent* event) override {
         QPushButton::resizeEvent(event);
-        fit();
+        if (isVisible()) {
+            fit();
+        }
     }
 
     void changeEvent(QEvent* event) override {
         QPushButton::changeEvent(event);
-        if (event->type() == QEvent::FontChange && !fitting_) {
+        if (event->type() == QEvent::FontChange && !fitting_ && isVisible()) {
             fit();
         }
     }
 
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::ApplicationFontChange) {
-            setFont(QFont());  // back to the desktop's font, then fitted again
+        const bool handled = QPushButton::event(event);
+        if (event->type() == QEvent::ApplicationFontChange && isVisible()) {
+            fit();  // the desktop's font changed
         }
-        return QPushButton::event(event);
+        return handled;
     }
 
 private:
@@ -426,11 +440,9 @@ void PictureBox::setAccessibleName(const std::string& name) {
 CommandButton::CommandButton(Form& form, std::string_view name, std::string_view caption,
                              Rect place)
     : button_(new FittedButton(qs(caption), form.widget())) {
-    auto* fitted = static_cast<FittedButton*>(button_);
     button_->setObjectName(qs(name));
     static_cast<FormWidget*>(form.widget())->watch(button_);
     button_->setGeometry(pixels(place));
-    fitted->fit();
 }
 
 void CommandButton::setVisible(bool visible) { button_->setVisible(visible); }

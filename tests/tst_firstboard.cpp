@@ -44,7 +44,10 @@ private Q_SLOTS:
         }
         GameFixture fixture("ox\r\n");
         QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        play(fixture, "OX");
         auto* again = qobject_cast<QPushButton*>(fixture.again());
+        QVERIFY(again->isVisible());
         QStyleOptionButton option;
         option.initFrom(again);
         option.text = again->text();

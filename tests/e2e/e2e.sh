@@ -210,20 +210,27 @@ lost_game() {
   tiles_are 2 LL && stage6
 }
 
-deleted_between_games() {
-  new_folder deleted
+# Wins a game of "ox", spoils the list with the command given, presses PLAY AGAIN: the player is
+# told why the list cannot be read, and the game goes on with the words it had.
+spoilt_between_games() {
+  local name=$1 spoil=$2 reason=$3
+  new_folder "$name"
   printf 'ox\r\n' >"$folder/words.txt"
   start
   wait_for main || return 1
   click_letter O
   click_letter X
   wait_for box && answer_box || return 1
-  rm "$folder/words.txt"
+  eval "$spoil"
   click_again
   wait_for box || return 1
-  grep -q "Cannot read the word list $folder/words.txt: No such file or directory" "$folder/stderr" || return 1
+  grep -q "Cannot read the word list $folder/words.txt: $reason" "$folder/stderr" || return 1
   answer_box || return 1
   eventually first_board 3 BB- && kill -0 "$running" 2>/dev/null
+}
+
+deleted_between_games() {
+  spoilt_between_games deleted 'rm "$folder/words.txt"' "No such file or directory"
 }
 
 # ---- out of memory ------------------------------------------------------------------------------
@@ -265,19 +272,8 @@ no_memory_at_start() {
 }
 
 no_memory_at_play_again() {
-  new_folder no-memory-again
-  printf 'ox\r\n' >"$folder/words.txt"
-  start
-  wait_for main || return 1
-  click_letter O
-  click_letter X
-  wait_for box && answer_box || return 1
-  largest_list "$folder/words.txt"
-  click_again
-  wait_for box || return 1
-  grep -q "there is not enough memory to read it" "$folder/stderr" || return 1
-  answer_box || return 1
-  eventually first_board 3 BB- && kill -0 "$running" 2>/dev/null
+  spoilt_between_games no-memory-again 'largest_list "$folder/words.txt"' \
+    "there is not enough memory to read it"
 }
 
 if [[ -n ${SCRIVLET_SANITIZED:-} ]]; then
