@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -106,12 +108,42 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
 
 Application::~Application() = default;
 
-void Application::setIcon(std::initializer_list<const char*> builtInFiles) {
-    QIcon icon;
-    for (const char* file : builtInFiles) {
-        icon.addFile(":" + QString::fromUtf8(file));
+namespace {
+
+// Gives every window the icon once the first window has painted: the player waits for the board,
+// not for the icon, which the window system shows a moment later.
+class IconAfterFirstPaint final : public QObject {
+public:
+    explicit IconAfterFirstPaint(QStringList files) : files_(std::move(files)) {}
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && object->isWidgetType() &&
+            static_cast<QWidget*>(object)->isWindow()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [files = files_] {
+                QIcon icon;
+                for (const QString& file : files) {
+                    icon.addFile(file);
+                }
+                QApplication::setWindowIcon(icon);
+            });
+            deleteLater();
+        }
+        return false;
     }
-    QApplication::setWindowIcon(icon);
+
+private:
+    QStringList files_;
+};
+
+}  // namespace
+
+void Application::setIcon(std::initializer_list<const char*> builtInFiles) {
+    QStringList files;
+    for (const char* file : builtInFiles) {
+        files << ":" + QString::fromUtf8(file);
+    }
+    qApp->installEventFilter(new IconAfterFirstPaint(files));
 }
 
 int Application::run() { return QApplication::exec(); }

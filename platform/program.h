@@ -28,8 +28,8 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // The icon of every window: the same picture in each of its sizes, built-in files
-    // ("/icons/scrivlet-48.png").
+    // The icon of every window, given once the first window has painted: the same picture in
+    // each of its sizes, built-in files ("/icons/scrivlet-48.png").
     void setIcon(std::initializer_list<const char*> builtInFiles);
 
     // Runs until the last window closes; returns the exit status.
