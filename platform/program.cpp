@@ -114,7 +114,8 @@ namespace {
 // not for the icon, which the window system shows a moment later.
 class IconAfterFirstPaint final : public QObject {
 public:
-    explicit IconAfterFirstPaint(QStringList files) : files_(std::move(files)) {}
+    // Owned by the application, so it goes with it where no window ever painted.
+    explicit IconAfterFirstPaint(QStringList files) : QObject(qApp), files_(std::move(files)) {}
 
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Paint && object->isWidgetType() &&
