@@ -284,7 +284,6 @@ private:
     // To the nearest letter still in play in that direction: along the row for dx, in the next
     // row up or down for dy, the one nearest in x.
     void moveFocus(int dx, int dy) {
-        formOf(this)->setFocusShown(true);
         ImageWidget* best = nullptr;
         int bestDistance = 0;
         const QPoint here = geometry().center();

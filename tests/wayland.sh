@@ -29,9 +29,7 @@ export WAYLAND_DISPLAY=scrivlet-test-$$
 pids+=($!)
 for _ in $(seq 100); do [[ -S $work/$WAYLAND_DISPLAY ]] && break; sleep 0.1; done
 [[ -S $work/$WAYLAND_DISPLAY ]] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
-eval "$(dbus-launch --sh-syntax)" || { echo "no D-Bus session"; exit 1; }
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
+source "$here/a11y/session.sh"
 
 folder() { mkdir -p "$work/$1"; cp "$game" "$work/$1/scrivlet"; echo "$work/$1"; }
 run() { QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"; }
