@@ -16,6 +16,9 @@ const frmImages& images() { return frmImages::store(); }
 // The gap between neighbouring tiles and buttons, in twips.
 constexpr int kGap = 30;
 
+// What the board leaves right of its last control, "PLAY AGAIN": a long word keeps it too.
+constexpr int kRightMargin = 150;
+
 }  // namespace
 
 frmScrivlet::frmScrivlet(std::filesystem::path folder, platform::RandomSource& randomSource)
@@ -64,6 +67,9 @@ bool frmScrivlet::StartGame() {
     for (int i = 0; i < n; ++i) {
         ShowTile(i, images().picBlank(), "blank");
     }
+    // A word is no use to the player unless every tile of it can be seen.
+    const int last = std::max(n, 1) - 1;
+    form.showWidth(imgSpace[last].left() + imgSpace[last].width() + kRightMargin);
     for (int k = 1; k <= 12; ++k) {
         imgLetter.create(k);
         imgLetter[k].setVisible(true);

@@ -13,7 +13,9 @@
 #include <QString>
 #include <QStyleOptionButton>
 #include <QWidget>
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdlib>
 
 namespace platform {
@@ -22,27 +24,129 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-QRect pixels(Rect r) {
-    return QRect(toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height));
+// The colour the artwork was drawn on. The board keeps it whatever the desktop's palette: the red
+// letters were drawn for a light ground and lose their contrast on a dark one.
+const QColor kBoardColour(239, 239, 239);
+
+// The smallest the board gets: half its own size.
+constexpr double kSmallestScale = 0.5;
+
+// How much of a letter still shows once its game is over.
+constexpr double kDimmed = 0.35;
+
+// A font that much larger or smaller, in whichever unit it was given.
+void scaleFont(QFont& font, double scale) {
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * scale);
+    } else if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    }
 }
 
 }  // namespace
 
-class PictureBoxWidget final : public QWidget {
+// A control with a place on the board, in the board's own units; where it is on the screen
+// follows from that and the board's scale.
+class Placed {
+public:
+    Rect place;
+
+protected:
+    ~Placed() = default;
+};
+
+class PictureBoxWidget final : public QWidget, public Placed {
 public:
     using QWidget::QWidget;
     Picture picture;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawImage(0, 0, picture.image());
-    }
+    void paintEvent(QPaintEvent*) override;
 };
 
 class FormWidget final : public QWidget {
 public:
+    explicit FormWidget(Rect board) : board_(board), boardWidth_(board.width) {}
+
     std::function<void(char)> keyHandler;
+
+    // How many times its own size the board is drawn: the largest scale at which the board and
+    // the whole row of tiles fit in the window, and never under half size.
+    double scale() const { return scale_; }
+
+    // Where a place on the board lies in the window at the present scale. Each edge is rounded
+    // on its own, so neighbours stay neighbours at every scale.
+    QRect onScreen(Rect r) const {
+        const auto at = [this](int twips) {
+            return int(std::lround(twips * scale_ / kTwipsPerPixel));
+        };
+        const int left = at(r.left), top = at(r.top);
+        return QRect(left, top, at(r.left + r.width) - left, at(r.top + r.height) - top);
+    }
+
+    void setPlace(QWidget* control, Placed* placed, Rect r) {
+        placed->place = r;
+        control->setGeometry(onScreen(r));
+    }
+
+    // From now on the board is at least this wide, in its own units: the window widens to show
+    // all of it, within the screen's free area, and where that is not enough the board zooms out.
+    void showWidth(int twips) {
+        boardWidth_ = std::max(board_.width, twips);
+        setMinimumSize(int(std::ceil(toPixelsF(boardWidth_) * kSmallestScale)),
+                       int(std::ceil(toPixelsF(board_.height) * kSmallestScale)));
+        fitWidth();
+        layOut();
+    }
+
+    // Widened for the scale the player gave the board itself, so that the board keeps its size,
+    // and never wider than the screen's free area holds with the frame.
+    void fitWidth() {
+        if (isMaximized() || isFullScreen()) {
+            return;
+        }
+        const double chosen = scaleFor(size(), board_.width);
+        const int wanted = int(std::ceil(toPixelsF(boardWidth_) * chosen - 1e-9));
+        const int widest = freeArea().width() - (frameGeometry().width() - geometry().width());
+        int fitted = width();
+        if (wanted > fitted) {
+            fitted = std::min(wanted, widest);
+        }
+        if (fitted > widest && widest >= minimumWidth()) {
+            fitted = widest;
+        }
+        if (fitted != width() && fitted > 0) {
+            resize(fitted, height());
+            keepOnScreen();
+        }
+    }
+
+    // Once the window system knows the frame, the window is fitted with it.
+    void fitWithFrame() {
+        create();
+        fitWidth();
+        layOut();
+    }
+
+    // Where the window's place would put part of it outside the screen's free area (a small
+    // screen, a large scale, panels), it moves just enough to lie inside, its left and top edges
+    // first.
+    void keepOnScreen() {
+        const QRect free = freeArea();
+        if (free.isEmpty()) {
+            return;
+        }
+        // The frame, where the window system has drawn one yet, goes inside as well.
+        const QRect frame = frameGeometry();
+        QRect place = frame;
+        place.moveRight(std::min(place.right(), free.right()));
+        place.moveBottom(std::min(place.bottom(), free.bottom()));
+        place.moveLeft(std::max(place.left(), free.left()));
+        place.moveTop(std::max(place.top(), free.top()));
+        if (place != frame) {
+            setGeometry(geometry().translated(place.topLeft() - frame.topLeft()));
+        }
+    }
 
     // The focus mark shows once the player moves the focus with the keyboard, and hides again
     // at a click: a mouse player never sees it, a keyboard player always does.
@@ -93,6 +197,15 @@ public:
     void startOrder() { lastInOrder_ = nullptr; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter(this).fillRect(event->rect(), kBoardColour);
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        layOut();
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         const int key = event->key();
         const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
@@ -112,23 +225,80 @@ protected:
     }
 
 private:
+    static double toPixelsF(int twips) { return double(twips) / kTwipsPerPixel; }
+
+    double scaleFor(QSize window, int boardWidth) const {
+        return std::max(kSmallestScale, std::min(window.width() / toPixelsF(boardWidth),
+                                                 window.height() / toPixelsF(board_.height)));
+    }
+
+    QRect freeArea() const {
+        const QScreen* screen = this->screen();
+        if (screen == nullptr) {
+            screen = QGuiApplication::primaryScreen();
+        }
+        return screen == nullptr ? QRect() : screen->availableGeometry();
+    }
+
+    // Every control to its place at the window's present scale.
+    void layOut() {
+        const double scale = scaleFor(size(), boardWidth_);
+        if (scale == scale_) {
+            return;
+        }
+        scale_ = scale;
+        for (QObject* child : children()) {
+            if (auto* control = dynamic_cast<QWidget*>(child)) {
+                if (auto* placed = dynamic_cast<Placed*>(child)) {
+                    control->setGeometry(onScreen(placed->place));
+                    control->update();
+                }
+            }
+        }
+    }
+
+    Rect board_;      // the board's own size
+    int boardWidth_;  // at least the board's own width, more for a long word
+    double scale_ = 1;
     bool focusShown_ = false;
     QPointer<QWidget> lastInOrder_;
 };
 
+namespace {
+FormWidget* formOf(const QWidget* control) { return static_cast<FormWidget*>(control->window()); }
+}  // namespace
+
+// At the board's scale, as if the picture box were that much larger, and smoothed there; at the
+// board's own size the picture's pixels are the screen's.
+void PictureBoxWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const double scale = formOf(this)->scale();
+    if (scale != 1) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(scale, scale);
+    }
+    painter.drawImage(0, 0, picture.image());
+}
+
 // A push button whose caption is always whole: with a desktop font too large for the button's
 // fixed size, the caption's font is made just small enough to fit.
-class FittedButton final : public QPushButton {
+class FittedButton final : public QPushButton, public Placed {
 public:
     FittedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
     void fit() {
         fitting_ = true;
-        // From the font the button has of itself, which is left alone wherever it fits.
+        // From the font the button has of itself, which is left alone wherever it fits on a
+        // board at its own size, and grows and shrinks with the board.
         if (testAttribute(Qt::WA_SetFont)) {
             setFont(QFont());
         }
         QFont font = this->font();
+        const double scale = formOf(this)->scale();
+        if (scale != 1) {
+            scaleFont(font, scale);
+            setFont(font);
+        }
         if (!fits(font)) {
             while (!fits(font) && font.pointSizeF() > 4) {
                 font.setPointSizeF(font.pointSizeF() - 0.5);
@@ -181,11 +351,7 @@ private:
     bool fitting_ = false;
 };
 
-namespace {
-FormWidget* formOf(const QWidget* control) { return static_cast<FormWidget*>(control->window()); }
-}  // namespace
-
-class ImageWidget final : public QWidget {
+class ImageWidget final : public QWidget, public Placed {
 public:
     ImageWidget(QWidget* parent, int index, ControlArray::Role accessibleRole,
                 std::shared_ptr<std::function<void(int)>> handler)
@@ -212,10 +378,16 @@ protected:
         QPainter painter(this);
         // Drawn from the full-size artwork each time, so it stays smooth at any screen density.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (!isEnabled()) {
+            // A letter left on the board of a finished game: there, but not to be played.
+            painter.setOpacity(kDimmed);
+        }
         painter.drawImage(rect(), picture.image());
         if (hasFocus() && formOf(this)->focusShown()) {
-            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-            painter.drawRect(rect().adjusted(1, 1, -1, -1));
+            painter.setOpacity(1);
+            const int pen = std::max(2, int(2 * formOf(this)->scale()));
+            painter.setPen(QPen(palette().color(QPalette::Highlight), pen));
+            painter.drawRect(QRectF(rect()).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0));
         }
     }
 
@@ -362,11 +534,12 @@ void installAccessibility() {
 }  // namespace
 
 Form::Form(std::string_view name, std::string_view caption, Rect clientArea)
-    : window_(std::make_unique<FormWidget>()) {
+    : window_(std::make_unique<FormWidget>(clientArea)) {
     installAccessibility();
     window_->setObjectName(qs(name));
     window_->setWindowTitle(qs(caption));
-    window_->setGeometry(pixels(clientArea));
+    window_->setGeometry(window_->onScreen(clientArea));
+    window_->showWidth(clientArea.width);
     window_->watch(window_.get());
     // Ctrl+Q and Ctrl+W close the game, as on any desktop; a message box keeps its own keys.
     for (const QKeySequence& keys :
@@ -379,32 +552,16 @@ Form::Form(std::string_view name, std::string_view caption, Rect clientArea)
 Form::~Form() = default;
 
 void Form::show() {
-    keepOnScreen();
+    window_->fitWithFrame();
+    window_->keepOnScreen();
     // The window itself holds the focus at first, so that no letter is under an unseen mark.
     window_->setFocus();
     window_->show();
 }
 
-// Where the window's place would put part of it outside the screen's free area (a small screen,
-// a large scale, panels), it moves just enough to lie inside, its left and top edges first.
-void Form::keepOnScreen() {
-    QRect place = window_->geometry();
-    const QScreen* screen = QGuiApplication::screenAt(place.center());
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect free = screen->availableGeometry();
-    place.moveRight(std::min(place.right(), free.right()));
-    place.moveBottom(std::min(place.bottom(), free.bottom()));
-    place.moveLeft(std::max(place.left(), free.left()));
-    place.moveTop(std::max(place.top(), free.top()));
-    if (place != window_->geometry()) {
-        window_->setGeometry(place);
-    }
-}
+void Form::showWidth(int width) { window_->showWidth(width); }
+
+double Form::scale() const { return window_->scale(); }
 
 void Form::startOrder() { window_->startOrder(); }
 
@@ -421,8 +578,8 @@ void Form::onKey(std::function<void(char key)> handler) {
 PictureBox::PictureBox(Form& form, std::string_view name, Rect place)
     : widget_(new PictureBoxWidget(form.widget())) {
     widget_->setObjectName(qs(name));
-    static_cast<FormWidget*>(form.widget())->watch(widget_);
-    widget_->setGeometry(pixels(place));
+    formOf(widget_)->watch(widget_);
+    formOf(widget_)->setPlace(widget_, widget_, place);
 }
 
 void PictureBox::setPicture(const Picture& picture) {
@@ -440,8 +597,8 @@ CommandButton::CommandButton(Form& form, std::string_view name, std::string_view
                              Rect place)
     : button_(new FittedButton(qs(caption), form.widget())) {
     button_->setObjectName(qs(name));
-    static_cast<FormWidget*>(form.widget())->watch(button_);
-    button_->setGeometry(pixels(place));
+    formOf(button_)->watch(button_);
+    formOf(button_)->setPlace(button_, static_cast<FittedButton*>(button_), place);
 }
 
 void CommandButton::setVisible(bool visible) { button_->setVisible(visible); }
@@ -466,11 +623,19 @@ void ImageControl::setPicture(const Picture& picture) {
     widget_->update();
 }
 
-int ImageControl::left() const { return toTwips(widget_->x()); }
-void ImageControl::setLeft(int left) { widget_->move(toPixels(left), widget_->y()); }
-int ImageControl::top() const { return toTwips(widget_->y()); }
-void ImageControl::setTop(int top) { widget_->move(widget_->x(), toPixels(top)); }
-int ImageControl::width() const { return toTwips(widget_->width()); }
+int ImageControl::left() const { return widget_->place.left; }
+void ImageControl::setLeft(int left) {
+    Rect place = widget_->place;
+    place.left = left;
+    formOf(widget_)->setPlace(widget_, widget_, place);
+}
+int ImageControl::top() const { return widget_->place.top; }
+void ImageControl::setTop(int top) {
+    Rect place = widget_->place;
+    place.top = top;
+    formOf(widget_)->setPlace(widget_, widget_, place);
+}
+int ImageControl::width() const { return widget_->place.width; }
 void ImageControl::setVisible(bool visible) { widget_->setVisible(visible); }
 void ImageControl::orderNext() { formOf(widget_)->orderNext(widget_); }
 void ImageControl::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
@@ -497,7 +662,7 @@ ImageWidget* ControlArray::make(int k) {
     }
     auto* widget = new ImageWidget(parent_, k, role_, handler_);
     widget->setObjectName(qs(name_ + "(" + std::to_string(k) + ")"));
-    static_cast<FormWidget*>(parent_)->watch(widget);
+    formOf(widget)->watch(widget);
     elements_[std::size_t(k)] = widget;
     return widget;
 }
@@ -505,7 +670,7 @@ ImageWidget* ControlArray::make(int k) {
 void ControlArray::place(int k, Rect where, const Picture& picture) {
     ImageWidget* widget = make(k);
     designTime_[std::size_t(k)] = true;
-    widget->setGeometry(pixels(where));
+    formOf(widget)->setPlace(widget, widget, where);
     widget->picture = picture;
     widget->show();
 }
@@ -514,7 +679,7 @@ void ControlArray::create(int k) {
     const ImageWidget* model = elements_.at(0);
     ImageWidget* widget = make(k);
     widget->picture = model->picture;
-    widget->setGeometry(model->geometry());
+    formOf(widget)->setPlace(widget, widget, model->place);
     widget->setEnabled(model->isEnabled());
     widget->hide();
 }

@@ -22,7 +22,8 @@ class PictureBoxWidget;
 class Form {
 public:
     // The window is not shown until show(); its client area sits at clientArea on the screen,
-    // unless that would leave part of it off the screen. Ctrl+Q and Ctrl+W close it.
+    // unless that would leave part of it off the screen. The player may resize it, and the board
+    // zooms with it. Ctrl+Q and Ctrl+W close it.
     Form(std::string_view name, std::string_view caption, Rect clientArea);
     ~Form();
     Form(const Form&) = delete;
@@ -30,6 +31,13 @@ public:
 
     void show();
     QWidget* widget() const;
+
+    // The board is drawn at the largest scale at which it fits the window, from half its own
+    // size up; controls keep their places in its own units (twips at scale 1).
+    double scale() const;
+    // From now on the board needs this width, in twips: where the window is narrower, it widens
+    // within the screen's free area, and where even that is not enough the board zooms out.
+    void showWidth(int width);
 
     // Controls are read by assistive technology, and reached with Tab, in the order in which
     // their orderNext() is called after startOrder().
@@ -44,11 +52,11 @@ public:
     void onKey(std::function<void(char key)> handler);
 
 private:
-    void keepOnScreen();
     std::unique_ptr<FormWidget> window_;
 };
 
-// Shows its picture at natural size from its top-left corner; whatever lies outside is cut off.
+// Shows its picture at natural size (times the board's scale) from its top-left corner; whatever
+// lies outside is cut off.
 class PictureBox {
 public:
     PictureBox(Form& form, std::string_view name, Rect place);
@@ -78,8 +86,8 @@ private:
     QPushButton* button_;  // owned by the form
 };
 
-// One element of a control array: draws its picture stretched to its own size. A handle: copying
-// it copies the reference, not the control.
+// One element of a control array: draws its picture stretched to its own size, dimmed while
+// disabled. A handle: copying it copies the reference, not the control.
 class ImageControl {
 public:
     explicit ImageControl(ImageWidget* widget) : widget_(widget) {}

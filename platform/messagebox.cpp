@@ -30,6 +30,13 @@ void messageBox(const Form* owner, const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kProgramName),
                     QString::fromStdString(text), QMessageBox::NoButton, parent);
     box.setObjectName("messageBox");
+    // Its text grows with a zoomed board, to be read from as far; it never gets smaller than the
+    // desktop's own.
+    if (parent != nullptr && owner->scale() > 1) {
+        QFont font = box.font();
+        font.setPointSizeF(font.pointSizeF() * owner->scale());
+        box.setFont(font);
+    }
     auto* ok = new QPushButton(QMessageBox::tr("OK"), &box);
     box.addButton(ok, QMessageBox::AcceptRole);
     box.setDefaultButton(ok);

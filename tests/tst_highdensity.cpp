@@ -49,7 +49,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.window()->devicePixelRatio(), 2.0);
         fixture.click('S');
         const QImage shot = fixture.window()->grab().toImage();
-        QCOMPARE(shot.size(), QSize(854, 338));
+        QCOMPARE(shot.size(), fixture.window()->size() * 2);
         const QColor background = shot.pixelColor(2 * 300, 2 * 120);
 
         const auto check = [&](QWidget* control, const platform::Picture& art, const char* what) {
@@ -68,22 +68,25 @@ private Q_SLOTS:
         check(fixture.tile(0), frmImages::store().picLet('S' - 'A'), "uncovered tile");
     }
 
-    // At twice the density the offscreen screen is 400 points wide, too narrow for the window at
-    // its place: it moves just enough to lie inside, or to the left edge where it cannot.
+    // At twice the density the offscreen screen is 400 points wide, too narrow for the window:
+    // it takes what the screen holds, frame and all, and the board zooms out to fit it.
     void windowKeepsToTheScreen() {
         GameFixture fixture("ox\r\n");
         QVERIFY(fixture.game().Load());
         fixture.game().Show();
         QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
-        const QRect free = fixture.window()->screen()->availableGeometry();
+        QWidget* window = fixture.window();
+        const QRect free = window->screen()->availableGeometry();
         QVERIFY(free.width() < 427 && free.height() >= 169);
-        // The frame, where the window system draws one, goes inside as well.
-        const QRect frame = fixture.window()->frameGeometry();
-        const QRect place = fixture.window()->geometry();
-        QCOMPARE(frame.left(), free.left());
-        QCOMPARE(place.size(), QSize(427, 169));
-        QCOMPARE(place.top(),
-                 std::min(140, free.bottom() + 1 - (frame.bottom() - place.top() + 1)));
+        const QRect frame = window->frameGeometry();
+        const QRect place = window->geometry();
+        QVERIFY(free.contains(frame));
+        QCOMPARE(frame.width(), free.width());
+        QCOMPARE(place.height(), 169);
+        QCOMPARE(place.top(), 140);
+        QCOMPARE(fixture.game().window().scale(), place.width() / 427.0);
+        QVERIFY(window->rect().contains(fixture.again()->geometry()));
+        QVERIFY(window->rect().contains(fixture.letterButton(12)->geometry()));
     }
 };
 

@@ -1,37 +1,510 @@
-// The board zooms with its window, keeps its colours in any palette and shows every tile.
+// The board zooms with its window, keeps its colours in any palette, shows every tile of a long
+// word and dims what a finished game leaves.
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <map>
 
 #include "board.h"
+#include "pictures/frmimages.h"
+#include "platform/messagebox.h"
+
+namespace {
+
+// The board's own size, in pixels at scale 1.
+constexpr int kBoardWidth = 427;
+constexpr int kBoardHeight = 169;
+
+QImage shotOf(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void showAndWait(GameFixture& fixture) {
+    QVERIFY(fixture.game().Load());
+    fixture.game().Show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+}
+
+void resizeTo(GameFixture& fixture, QSize size) {
+    fixture.window()->resize(size);
+    QCoreApplication::processEvents();
+}
+
+double scaleOf(const GameFixture& fixture) { return fixture.game().window().scale(); }
+
+// A place on the first board (at scale 1) as it should lie at scale: each edge within half a
+// pixel of where the scale puts it.
+bool scaledFrom(QRect atOne, QRect seen, double scale) {
+    const auto near = [scale](int one, int now) {
+        return std::abs(one * scale - now) <= 0.5 + 1e-9;
+    };
+    return near(atOne.left(), seen.left()) && near(atOne.top(), seen.top()) &&
+           near(atOne.left() + atOne.width(), seen.left() + seen.width()) &&
+           near(atOne.top() + atOne.height(), seen.top() + seen.height());
+}
+
+// Contrast as the web's accessibility guidelines measure it, from 1:1 to 21:1.
+double luminance(QColor c) {
+    const auto channel = [](double v) {
+        v /= 255;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int difference(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+// The most common colour in a ring of pixels around r: what the thing in r stands on.
+QColor around(const QImage& shot, QRect r, int ring = 2) {
+    std::map<QRgb, int> count;
+    const QRect outer = r.adjusted(-ring, -ring, ring, ring) & shot.rect();
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (!r.contains(x, y)) {
+                ++count[shot.pixel(x, y)];
+            }
+        }
+    }
+    return QColor(std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
+                      return a.second < b.second;
+                  })->first);
+}
+
+// The median colour, by luminance, of the pixels in r that stand out from ground: the strokes of
+// a letter. With core set, of the half of them that stand out most: the strokes of small text,
+// whose smoothed edges would otherwise be half of what is measured.
+QColor strokes(const QImage& shot, QRect r, QColor ground, bool core = false) {
+    std::vector<QColor> seen;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (difference(c, ground) > 90) {
+                seen.push_back(c);
+            }
+        }
+    }
+    if (seen.empty()) {
+        return ground;
+    }
+    if (core) {
+        std::sort(seen.begin(), seen.end(), [ground](QColor a, QColor b) {
+            return difference(a, ground) > difference(b, ground);
+        });
+        seen.resize((seen.size() + 1) / 2);
+    }
+    std::nth_element(seen.begin(), seen.begin() + qsizetype(seen.size() / 2), seen.end(),
+                     [](QColor a, QColor b) { return luminance(a) < luminance(b); });
+    return seen[seen.size() / 2];
+}
+
+// How a picture looks drawn into size pixels straight from its full artwork, on ground.
+QImage drawnFromArt(const platform::Picture& art, QSize size, QColor ground) {
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(ground);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(), size), art.image());
+    return out;
+}
+
+double meanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            sum += difference(a.pixelColor(x, y), b.pixelColor(x, y));
+        }
+    }
+    return sum / (a.width() * a.height());
+}
+
+// A dark palette such as desktops offer: light text on dark grey.
+QPalette darkPalette() {
+    QPalette dark;
+    const QColor window(53, 53, 53), text(230, 230, 230), base(35, 35, 35);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, window);
+        dark.setColor(group, QPalette::WindowText, text);
+        dark.setColor(group, QPalette::Base, base);
+        dark.setColor(group, QPalette::AlternateBase, window);
+        dark.setColor(group, QPalette::Text, text);
+        dark.setColor(group, QPalette::Button, window);
+        dark.setColor(group, QPalette::ButtonText, text);
+        dark.setColor(group, QPalette::Light, QColor(90, 90, 90));
+        dark.setColor(group, QPalette::Midlight, QColor(75, 75, 75));
+        dark.setColor(group, QPalette::Mid, QColor(45, 45, 45));
+        dark.setColor(group, QPalette::Dark, QColor(25, 25, 25));
+        dark.setColor(group, QPalette::Shadow, Qt::black);
+        dark.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(group, QPalette::HighlightedText, Qt::black);
+    }
+    return dark;
+}
+
+// Opens the game's next message box for real and, once it is up, runs look on it and answers it.
+class RealBox {
+public:
+    explicit RealBox(std::function<void(QMessageBox*)> look) {
+        platform::setMessageHook({});
+        QObject::connect(&timer_, &QTimer::timeout, [this, look = std::move(look)] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && QTest::qWaitForWindowExposed(box)) {
+                look(box);
+                ++answered;
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        timer_.start(0);
+    }
+    int answered = 0;
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace
 
 class TestZoom : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // The first board at its opening size is what it has always been, pixel for pixel. With
-    // SCRIVLET_WRITE_REFERENCE set, the pictures are written instead (after a deliberate change).
+    // The first board at its opening size is what it has always been, pixel for pixel, and
+    // PLAY AGAIN brings back the very same board. With SCRIVLET_WRITE_REFERENCE set, the
+    // pictures are written instead (after a deliberate change of the board's looks).
     void firstBoardUnchanged_data() {
         QTest::addColumn<QByteArray>("word");
-        QTest::newRow("sphinx") << QByteArray("sphinx");
-        QTest::newRow("15 letters") << QByteArray("abcdefghijklmno");
+        QTest::addColumn<bool>("afterAGame");
+        QTest::newRow("sphinx") << QByteArray("sphinx") << false;
+        QTest::newRow("15 letters") << QByteArray("abcdefghijklmno") << false;
+        QTest::newRow("sphinx after a game and PLAY AGAIN") << QByteArray("sphinx") << true;
     }
 
     void firstBoardUnchanged() {
         QFETCH(QByteArray, word);
+        QFETCH(bool, afterAGame);
         GameFixture fixture(word + "\r\n");
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
-        const QImage shot = fixture.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        showAndWait(fixture);
+        if (afterAGame) {
+            play(fixture, "SPHZ");
+            win(fixture);
+            fixture.clickAgain();
+        }
+        const QImage shot = shotOf(fixture.window());
         const QString reference =
             QString(SCRIVLET_REFERENCE_DIR "/first-board-%1.png").arg(QString(word));
-        if (qEnvironmentVariableIsSet("SCRIVLET_WRITE_REFERENCE")) {
+        if (qEnvironmentVariableIsSet("SCRIVLET_WRITE_REFERENCE") && !afterAGame) {
             QVERIFY(shot.save(reference));
             return;
         }
         const QImage expected(reference);
         QVERIFY2(!expected.isNull(), qPrintable(reference));
         QCOMPARE(shot, expected.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // One factor for both axes, the largest at which the board fits, from half size up; every
+    // control keeps its place on the board, and letters are drawn from their full artwork.
+    void zoomsWithTheWindow_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("own size") << QSize(427, 169) << 1.0;
+        QTest::newRow("twice") << QSize(854, 338) << 2.0;
+        QTest::newRow("three times") << QSize(1281, 507) << 3.0;
+        QTest::newRow("one and a half") << QSize(641, 254) << 641.0 / 427;
+        QTest::newRow("wide: the height decides") << QSize(1200, 200) << 200.0 / 169;
+        QTest::newRow("tall: the width decides") << QSize(500, 600) << 500.0 / 427;
+        // The smallest window holds the board at half size, rounded up to whole pixels.
+        QTest::newRow("smaller than half: half") << QSize(100, 40) << 214.0 / 427;
+    }
+
+    void zoomsWithTheWindow() {
+        QFETCH(QSize, window);
+        QFETCH(double, scale);
+        GameFixture fixture("sphinx\r\n");
+        showAndWait(fixture);
+        fixture.click('S');
+        resizeTo(fixture, window);
+        QVERIFY(std::abs(scaleOf(fixture) - scale) < 1e-9);
+        const QSize now = fixture.window()->size();
+        QVERIFY(now.width() >= std::floor(kBoardWidth * scale) &&
+                now.height() >= std::floor(kBoardHeight * scale));
+
+        const auto check = [&](QWidget* control, QRect atOne) {
+            QVERIFY2(scaledFrom(atOne, control->geometry(), scale),
+                     qPrintable(control->objectName()));
+        };
+        check(fixture.gallows(), QRect(0, 8, 121, 154));
+        check(fixture.again(), QRect(320, 88, 97, 33));
+        for (int i = 0; i < 6; ++i) {
+            check(fixture.tile(i), tilePlace(i));
+        }
+        for (int k = 0; k < 26; ++k) {
+            check(fixture.letterButton(k), buttonPlace(k));
+        }
+
+        const QImage shot = shotOf(fixture.window());
+        const QColor board = shot.pixelColor(shot.width() - 2, shot.height() - 2);
+        const auto drawnWhole = [&](QWidget* control, const platform::Picture& art) {
+            const QImage seen = shot.copy(control->geometry());
+            const double off = meanDifference(seen, drawnFromArt(art, seen.size(), board));
+            QVERIFY2(off < 1, qPrintable(QString("%1: %2").arg(control->objectName()).arg(off)));
+        };
+        drawnWhole(fixture.letterButton('Z' - 'A'), frmImages::store().picLet('Z' - 'A'));
+        drawnWhole(fixture.tile(0), frmImages::store().picLet('S' - 'A'));
+        drawnWhole(fixture.tile(1), frmImages::store().picBlank());
+        // The gallows at the board's scale: the post (art x 10-11) black, beside it white.
+        if (scale >= 1) {
+            const int y = int((8 + 60) * scale);
+            QCOMPARE(shot.pixelColor(int(11 * scale), y), QColor(Qt::black));
+            QCOMPARE(shot.pixelColor(int(30 * scale), y), QColor(Qt::white));
+            // Its right-hand part, beyond the box, stays cut off.
+            QCOMPARE(shot.pixelColor(int(122 * scale) + 1, int(80 * scale)), board);
+        }
+    }
+
+    // A click lands on what the player sees there; keys and screen readers follow too.
+    void clicksKeysAndReadersFollowTheScale() {
+        GameFixture fixture("sphinx\r\n");
+        showAndWait(fixture);
+        resizeTo(fixture, QSize(854, 338));
+        QWidget* window = fixture.window();
+        const auto clickAt = [&](QPoint where) {
+            QWidget* under = window->childAt(where);
+            QVERIFY(under != nullptr);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window, where));
+        };
+        // Where S is at twice the size; where it was at the board's own size is now the gallows.
+        clickAt(buttonPlace('S' - 'A').center() * 2);
+        QCOMPARE(fixture.board().tiles, QString("S_____"));
+        QCOMPARE(window->childAt(buttonPlace('S' - 'A').center()), fixture.gallows());
+
+        QAccessibleInterface* reader =
+            QAccessible::queryAccessibleInterface(fixture.letterButton(25));
+        QCOMPARE(reader->rect(), QRect(window->mapToGlobal(buttonPlace(25).topLeft() * 2),
+                                       buttonPlace(25).size() * 2));
+
+        resizeTo(fixture, QSize(641, 254));
+        fixture.letterButton(1)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(fixture.letterButton(1), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), fixture.letterButton(2));
+        QTest::keyClick(fixture.letterButton(2), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), fixture.letterButton(15));
+    }
+
+    // PLAY AGAIN's caption and the message boxes' texts grow with the board; on a board under
+    // its own size the boxes keep the desktop's font, which is the smallest that reads well.
+    void textsScaleWithTheBoard_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("own size") << QSize(427, 169) << 1.0;
+        QTest::newRow("twice") << QSize(854, 338) << 2.0;
+        QTest::newRow("three times") << QSize(1281, 507) << 3.0;
+        QTest::newRow("half") << QSize(214, 85) << 0.5;
+    }
+
+    void textsScaleWithTheBoard() {
+        QFETCH(QSize, window);
+        QFETCH(double, scale);
+        GameFixture fixture("ox\r\n");
+        showAndWait(fixture);
+        resizeTo(fixture, window);
+        const QFont desktop = QApplication::font();
+        QFont inBox;
+        QString text;
+        {
+            RealBox box([&](QMessageBox* shown) {
+                text = shown->text();
+                inBox = shown->findChild<QLabel*>("qt_msgbox_label")->font();
+            });
+            play(fixture, "OX");
+            QCOMPARE(box.answered, 1);
+        }
+        QCOMPARE(text, QString("YOU WIN!!!!!!!"));
+        QCOMPARE(inBox.pointSizeF(), desktop.pointSizeF() * std::max(1.0, scale));
+
+        auto* again = qobject_cast<QPushButton*>(fixture.again());
+        QVERIFY(again->isVisible());
+        const double points = again->font().pointSizeF();
+        // As large as the board makes it, or a little smaller where only that fits.
+        QVERIFY2(points <= desktop.pointSizeF() * scale + 1e-9 &&
+                     points >= desktop.pointSizeF() * scale * 0.6,
+                 qPrintable(QString::number(points)));
+        const QFontMetrics metrics(again->font());
+        QVERIFY(metrics.horizontalAdvance(again->text()) < again->width());
+    }
+
+    // A word wider than the window widens it, within the screen; where the screen is too narrow
+    // the board zooms out until every tile shows. Every control keeps its place on the board.
+    void longWordsShowEveryTile_data() {
+        QTest::addColumn<int>("letters");
+        QTest::newRow("16 letters") << 16;
+        QTest::newRow("40 letters") << 40;
+        QTest::newRow("64 letters") << 64;
+    }
+
+    void longWordsShowEveryTile() {
+        QFETCH(int, letters);
+        QByteArray word;
+        for (int i = 0; i < letters; ++i) {
+            word += char('a' + i % 26);
+        }
+        GameFixture fixture(word + "\r\nox\r\n", {0.0, 0.9});
+        showAndWait(fixture);
+        QWidget* window = fixture.window();
+        const QRect free = window->screen()->availableGeometry();
+        // The board wants its last tile and the margin the board keeps at its right.
+        const double wanted = tilePlace(letters - 1).right() + 1 + 10;
+        const auto everyTileShows = [&] {
+            for (int i = 0; i < letters; ++i) {
+                QVERIFY2(window->rect().contains(fixture.tile(i)->geometry()),
+                         qPrintable(QString("tile %1").arg(i + 1)));
+            }
+        };
+        everyTileShows();
+        QVERIFY2(free.contains(window->frameGeometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                        .arg(window->x())
+                                                                        .arg(window->y())
+                                                                        .arg(window->width())
+                                                                        .arg(window->height())));
+        QCOMPARE(window->height(), kBoardHeight);
+        if (wanted <= free.width()) {
+            QCOMPARE(scaleOf(fixture), 1.0);
+            QCOMPARE(window->width(), int(wanted));
+        } else {
+            // As wide as the screen holds it with its frame.
+            const int frame = window->frameGeometry().width() - window->width();
+            QCOMPARE(window->width(), free.width() - frame);
+            QCOMPARE(scaleOf(fixture), window->width() / wanted);
+        }
+        const double scale = scaleOf(fixture);
+        QVERIFY(scaledFrom(buttonPlace(25), fixture.letterButton(25)->geometry(), scale));
+        QVERIFY(scaledFrom(tilePlace(letters - 1), fixture.tile(letters - 1)->geometry(), scale));
+
+        // Made narrower by the player, the board zooms out with it.
+        resizeTo(fixture, QSize(330, 169));
+        QVERIFY(scaleOf(fixture) < scale);
+        everyTileShows();
+
+        // A short word leaves the window as it is.
+        win(fixture);
+        const QSize before = window->size();
+        fixture.clickAgain();
+        QCOMPARE(fixture.game().secretWordNow(), std::string("OX"));
+        QCOMPARE(window->size(), before);
+    }
+
+    // The board keeps the colours of its artwork in a light and a dark palette: every letter,
+    // on a button or uncovered on a tile, stands at 3:1 or better against what is around it. The
+    // game's own texts follow the palette and stay legible.
+    void contrastInEveryPalette_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void contrastInEveryPalette() {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        if (dark) {
+            QApplication::setPalette(darkPalette());
+        }
+        GameFixture fixture("abcdefghijklm\r\n");
+        showAndWait(fixture);
+        QWidget* window = fixture.window();
+        double lowest = 21;
+        const auto measure = [&](const QImage& shot, QWidget* control) {
+            const QRect r = control->geometry();
+            const QColor ground = around(shot, r);
+            const double ratio = contrast(strokes(shot, r, ground), ground);
+            lowest = std::min(lowest, ratio);
+            QVERIFY2(ratio >= 3,
+                     qPrintable(QString("%1: %2:1").arg(control->objectName()).arg(ratio)));
+        };
+        QImage shot = shotOf(window);
+        for (int k = 0; k < 26; ++k) {
+            measure(shot, fixture.letterButton(k));
+        }
+        play(fixture, "ABCDEF");
+        shot = shotOf(window);
+        for (int i = 0; i < 6; ++i) {
+            measure(shot, fixture.tile(i));
+        }
+        qInfo("letters: %.2f:1 at the lowest", lowest);
+
+        // PLAY AGAIN's caption on its face, and the text of a real message box on the box.
+        double boxText = 0;
+        {
+            RealBox box([&](QMessageBox* shown) {
+                QLabel* label = shown->findChild<QLabel*>("qt_msgbox_label");
+                const QImage boxShot = shotOf(shown);
+                const QRect r(label->mapTo(shown, QPoint()), label->size());
+                const QColor ground = around(boxShot, r);
+                boxText = contrast(strokes(boxShot, r, ground, true), ground);
+            });
+            play(fixture, "GHIJKLM");
+        }
+        QWidget* again = fixture.again();
+        const QImage button = shotOf(again);
+        const QRect inside = button.rect().adjusted(4, 4, -4, -4);
+        std::map<QRgb, int> count;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                ++count[button.pixel(x, y)];
+            }
+        }
+        const QColor face(std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
+                              return a.second < b.second;
+                          })->first);
+        const double caption = contrast(strokes(button, inside, face, true), face);
+        QApplication::setPalette(before);
+        qInfo("PLAY AGAIN caption: %.2f:1, message box text: %.2f:1", caption, boxText);
+        QVERIFY(caption >= 4.5);
+        QVERIFY(boxText >= 4.5);
+    }
+
+    // When a game ends, the letters left on the board are drawn dimmed; PLAY AGAIN brings them
+    // back as they were (firstBoardUnchanged checks the pixels of that).
+    void finishedGameDimsTheLettersLeft_data() {
+        QTest::addColumn<QByteArray>("guesses");
+        QTest::newRow("won") << QByteArray("SPHINX");
+        QTest::newRow("lost") << QByteArray("ABCDEF");
+    }
+
+    void finishedGameDimsTheLettersLeft() {
+        QFETCH(QByteArray, guesses);
+        GameFixture fixture("sphinx\r\n");
+        showAndWait(fixture);
+        const QImage first = shotOf(fixture.window());
+        play(fixture, guesses.constData());
+        QCOMPARE(fixture.board().again, true);
+        const QImage over = shotOf(fixture.window());
+        for (int k = 0; k < 26; ++k) {
+            QWidget* button = fixture.letterButton(k);
+            if (button->isHidden()) {
+                continue;
+            }
+            const QRect r = button->geometry();
+            const QColor ground = around(first, r);
+            const double normal = contrast(strokes(first, r, ground), ground);
+            const double dimmed = contrast(strokes(over, r, ground), ground);
+            QVERIFY2(
+                dimmed < 2 && dimmed < normal / 1.8,
+                qPrintable(
+                    QString("%1: %2:1, at play %3:1").arg(QChar('A' + k)).arg(dimmed).arg(normal)));
+        }
     }
 };
 

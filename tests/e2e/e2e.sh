@@ -317,6 +317,57 @@ stop_game
 check "words.txt deleted between two games: told, and the game goes on" deleted_between_games
 stop_game
 
+# ---- any screen ----------------------------------------------------------------------------------
+
+# The window is made twice the board's size (in the screen's top-left corner, so that all the
+# board shows on this small screen): the board zooms with it, and a click where a letter now
+# shows plays that letter.
+zoomed() {
+  new_folder zoomed
+  printf 'ox\r\n' >"$folder/words.txt"
+  start
+  wait_for main || return 1
+  eventually first_board 2 BB || return 1
+  local id=$main
+  xdotool windowmove --sync "$id" 0 0 windowsize --sync "$id" 854 338
+  main=$id
+  # The post of the gallows, twice as far from the corner.
+  eventually eval '[[ $(pixel 22 136) == 0,0,0 && $(pixel 60 136) == 255,255,255 ]]' || return 1
+  origin
+  # O (button 14, second row) at twice its place: (136 + 18) * 2 + 16, 40 * 2 + 23.
+  xdotool mousemove $((ox + 324)) $((oy + 103)) click 1
+  # Tile 0, at (288, 272) and 32 x 50 now, shows its letter in red.
+  eventually eval '[[ $(convert "$work/shot.png" -crop "32x50+$((ox + 288))+$((oy + 272))" +repage \
+    -fx "(r>0.5 && g<0.3 && b<0.3) ? 1 : 0" -format "%[fx:mean>0.05]" info:) == 1 ]]'
+}
+
+# A word of 64 letters, 1,304 pixels of board on a screen 800 pixels wide: the window takes the
+# screen's width and the board zooms out until every tile shows, 64 grey tiles in a row.
+long_word() {
+  new_folder long
+  printf '%s\r\n' "$(printf 'abcdefghijklmnopqrstuvwxyz%.0s' 1 2 3 | head -c 64)" >"$folder/words.txt"
+  start
+  for _ in $(seq 100); do main=$(windows | head -1); [[ -n $main ]] && break; sleep 0.1; done
+  [[ -n $main ]] || return 1
+  local width height
+  read -r width height < <(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+  (( width > 427 && width <= 800 )) || return 1
+  origin
+  (( ox >= 0 && ox + width <= 800 )) || return 1
+  # Along the middle of the row of tiles, runs of the tiles' grey.
+  local y=$(( (2040 + 187) * width / 1304 / 15 ))
+  grey_runs() {
+    convert "$work/shot.png" -crop "${width}x1+$ox+$((oy + y))" +repage txt:- |
+      awk 'NR > 1 { grey = ($0 ~ /#B5B5B5/); if (grey && !was) runs++; was = grey } END { print runs + 0 }'
+  }
+  eventually eval '[[ $(grey_runs) == 64 ]]'
+}
+
+check "the board zooms with its window, and clicks follow" zoomed
+stop_game
+check "a word of 64 letters on a narrow screen: every tile shows" long_word
+stop_game
+
 # ---- word lists --------------------------------------------------------------------------------
 
 # Each case makes words.txt in $folder, then expects a game with n tiles ("game n") or the clear
