@@ -9,7 +9,8 @@
 
 int runScrivlet(int argc, char* argv[], std::optional<std::filesystem::path> folder) {
     platform::ignoreClosedOutput();
-    switch (const CommandLine line = parseCommandLine(argc, argv); line.action) {
+    const CommandLine line = parseCommandLine(argc, argv);
+    switch (line.action) {
         case CommandLine::Action::Help:
             std::cout << usage();
             return 0;
@@ -31,7 +32,7 @@ int runScrivlet(int argc, char* argv[], std::optional<std::filesystem::path> fol
     app.setIcon({"/icons/scrivlet-16.png", "/icons/scrivlet-24.png", "/icons/scrivlet-32.png",
                  "/icons/scrivlet-48.png", "/icons/scrivlet-64.png"});
     platform::ClockRandom random;
-    frmScrivlet game(folder.value_or(platform::programFolder()), random);
+    frmScrivlet game(folder.value_or(platform::programFolder()), random, line.words);
     if (!game.Load()) {
         return 1;
     }

@@ -6,6 +6,7 @@
 #include "game/wordlist.h"
 #include "game/wordlistfile.h"
 #include "pictures/frmimages.h"
+#include "platform/dialogs.h"
 #include "platform/messagebox.h"
 #include "platform/program.h"
 
@@ -19,16 +20,44 @@ constexpr int kGap = 30;
 // What the board leaves right of its last control, "PLAY AGAIN": a long word keeps it too.
 constexpr int kRightMargin = 150;
 
+// Marks one of the game's own boxes as open for as long as it lives.
+class Showing {
+public:
+    explicit Showing(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Showing() { flag_ = false; }
+    Showing(const Showing&) = delete;
+    Showing& operator=(const Showing&) = delete;
+
+private:
+    bool& flag_;
+};
+
+std::filesystem::path fullPath(const std::filesystem::path& path) {
+    std::error_code ignored;  // an empty path stays empty, and is told about when read
+    return std::filesystem::absolute(path, ignored).lexically_normal();
+}
+
 }  // namespace
 
-frmScrivlet::frmScrivlet(std::filesystem::path folder, platform::RandomSource& randomSource)
+frmScrivlet::frmScrivlet(std::filesystem::path folder, platform::RandomSource& randomSource,
+                         std::optional<std::filesystem::path> named)
     : form("frmScrivlet", platform::kProgramName, {2325, 2100, 6405, 2535}),
       picScrivlet(form, "picScrivlet", {0, 120, 1815, 2310}),
       imgSpace(form, "imgSpace", platform::ControlArray::Role::Graphic),
       imgLetter(form, "imgLetter", platform::ControlArray::Role::Button),
       cmdAgain(form, "cmdAgain", "PLAY AGAIN", {4800, 1320, 1455, 495}),
-      wordListPath(std::move(folder) / "words.txt"),
-      random(randomSource) {
+      builtInPath(fullPath(folder / "words.txt")),
+      random(randomSource),
+      record(settingsFile) {
+    record.load();
+    if (named) {
+        wordListPath = fullPath(*named);
+    } else if (const auto& chosen = record.chosenList()) {
+        wordListPath = fullPath(*chosen);
+        rememberedList = true;
+    } else {
+        wordListPath = builtInPath;
+    }
     imgSpace.place(0, {2160, 2040, 240, 375}, images().picBlank());
     imgLetter.place(0, {2040, 240, 240, 345}, images().picLet(0));
     imgLetter.place(13, {2040, 600, 240, 345}, images().picLet(13));
@@ -39,20 +68,36 @@ frmScrivlet::frmScrivlet(std::filesystem::path folder, platform::RandomSource& r
     imgLetter.onClick([this](int k) { imgLetter_Click(k); });
     cmdAgain.onClick([this] { cmdAgain_Click(); });
     form.onKey([this](char key) { Form_KeyPress(key); });
+    form.addCommand("Open word list…", "Ctrl+O", [this] { mnuOpen_Click(); });
+    form.addCommand("Use the built-in word list", "", [this] { mnuBuiltIn_Click(); });
+    form.addCommand("Statistics", "Ctrl+H", [this] { mnuStatistics_Click(); });
+    form.addCommand("About Scrivlet", "", [this] { mnuAbout_Click(); });
+    form.addCommand("Quit", "Ctrl+Q", [this] { mnuQuit_Click(); });
 }
 
 bool frmScrivlet::Load() {
     for (int k = 0; k < 26; ++k) {
         letters[std::size_t(k)] = std::string(1, char('A' + k));
     }
+    if (StartGame()) {
+        return true;
+    }
+    if (!rememberedList) {
+        return false;
+    }
+    // The list chosen at an earlier run cannot be read now (a folder gone, a disk not there):
+    // the player has been told, and plays the built-in list. The choice stays for the next run.
+    rememberedList = false;
+    wordListPath = builtInPath;
     return StartGame();
 }
 
 bool frmScrivlet::StartGame() {
     cmdAgain.setVisible(false);
-    if (!ReadWordList()) {
+    if (!ReadWordList(wordListPath) && wordList.empty()) {
         return false;
     }
+    gameList = wordListName;
     secretWord = wordList.pick(random.next());
     lettersLeft = int(secretWord.size());
     misses = 0;
@@ -107,9 +152,11 @@ void frmScrivlet::OrderForReading() {
     cmdAgain.orderNext();
 }
 
-bool frmScrivlet::ReadWordList() {
-    const std::string path = wordListPath.string();
-    WordListFile file = readWordListFile(wordListPath);
+// Reads a list whole. A good reading replaces the words and becomes the list of later games; a
+// bad one is told and leaves everything as it was, so a game goes on with the last good words.
+bool frmScrivlet::ReadWordList(const std::filesystem::path& listPath) {
+    const std::string path = listPath.string();
+    WordListFile file = readWordListFile(listPath);
     std::string problem;
     if (!file.error.empty()) {
         problem = "Cannot read the word list " + path + ": " + file.error;
@@ -126,14 +173,110 @@ bool frmScrivlet::ReadWordList() {
                       " has no playable word: each line must be one word of the letters A to Z";
         } else {
             wordList = std::move(reading);
+            wordListPath = listPath;
+            wordListName = ListName(listPath);
+            return true;
         }
     }
-    if (!problem.empty()) {
-        // Later games go on with the words of the last good reading.
-        std::cerr << "scrivlet: " << problem << '\n';
-        Tell(problem);
+    std::cerr << "scrivlet: " << problem << '\n';
+    Tell(problem);
+    return false;
+}
+
+std::string frmScrivlet::ListName(const std::filesystem::path& path) const {
+    return path == builtInPath ? kBuiltInList : path.string();
+}
+
+// A list the player picks is read at once, so that a list with no word is told now; the game in
+// play goes on as it is, and the list is used from the next game on, and at the next run.
+void frmScrivlet::UseWordList(const std::filesystem::path& path) {
+    if (ReadWordList(path)) {
+        rememberedList = false;
+        record.choose(path == builtInPath ? std::nullopt : std::optional(path.string()));
     }
-    return !wordList.empty();
+}
+
+void frmScrivlet::Score(bool won) { record.addGame(gameList, won, misses); }
+
+// None of the commands acts while one of the game's boxes is open: the box has the player's
+// attention, and a list read or a record shown then would be of a game half told.
+void frmScrivlet::mnuOpen_Click() {
+    if (telling) {
+        return;
+    }
+    std::optional<std::filesystem::path> chosen;
+    {
+        Showing showing(telling);
+        chosen = platform::chooseFile(form, "Open word list", wordListPath.parent_path());
+    }
+    if (chosen) {
+        UseWordList(fullPath(*chosen));
+    }
+}
+
+void frmScrivlet::mnuBuiltIn_Click() {
+    if (!telling) {
+        UseWordList(builtInPath);
+    }
+}
+
+void frmScrivlet::mnuStatistics_Click() {
+    if (telling) {
+        return;
+    }
+    Showing showing(telling);
+    record.refresh();
+    const Tally here = record.of(wordListName);
+    const Tally& all = record.total();
+    const auto fewest = [](const Tally& t) {
+        return t.fewestMisses ? std::to_string(*t.fewestMisses) : std::string("–");
+    };
+    const std::vector<std::vector<std::string>> rows = {
+        {"", "This word list", "All word lists"},
+        {"Games won", std::to_string(here.won), std::to_string(all.won)},
+        {"Games lost", std::to_string(here.lost), std::to_string(all.lost)},
+        {"Winning streak", std::to_string(here.streak), std::to_string(all.streak)},
+        {"Best winning streak", std::to_string(here.bestStreak), std::to_string(all.bestStreak)},
+        {"Fewest misses in a win", fewest(here), fewest(all)},
+    };
+    const std::string list = wordListName == kBuiltInList ? "the built-in word list" : wordListName;
+    if (platform::showTable(form, "Statistics", "Word list: " + list, rows, {"Reset…", "Close"}) ==
+            0 &&
+        platform::ask(form, "Statistics",
+                      "Forget every game played, on every word list? This cannot be undone.",
+                      "Reset", "Cancel")) {
+        record.reset();
+    }
+}
+
+void frmScrivlet::mnuAbout_Click() {
+    if (telling) {
+        return;
+    }
+    Showing showing(telling);
+    const std::string list = wordListName == kBuiltInList ? "the built-in word list" : wordListName;
+    platform::aboutBox(
+        form, "About Scrivlet", std::string(platform::kProgramName) + " " SCRIVLET_VERSION,
+        {"A letter-guessing game: find the secret word before the figure on the gallows is "
+         "complete.",
+         "Copyright (c) 2026 The Scrivlet authors. Free software under the MIT licence: use, "
+         "copy, change and share it freely; it comes with no warranty.",
+         "Words in play: " + list + ".",
+         "The built-in word list is every word of 3 to 15 lower-case letters in SCOWL's American "
+         "English list (Debian's wamerican), Copyright 2000-2011 by Kevin Atkinson: "
+         "\"Permission to use, copy, modify, distribute and sell these word lists, the associated "
+         "scripts, the output created from the scripts, and its documentation for any purpose is "
+         "hereby granted without fee, provided that the above copyright notice appears in all "
+         "copies and that both that copyright notice and this permission notice appear in "
+         "supporting documentation. Kevin Atkinson makes no representations about the "
+         "suitability of this array for any purpose. It is provided \"as is\" without express "
+         "or implied warranty.\""});
+}
+
+void frmScrivlet::mnuQuit_Click() {
+    if (!telling) {
+        form.close();
+    }
 }
 
 void frmScrivlet::imgLetter_Click(int k) {
@@ -147,6 +290,7 @@ void frmScrivlet::imgLetter_Click(int k) {
         Announce(std::string(1, letter) + ": wrong, " + std::to_string(misses) + " of " +
                  std::to_string(kMissesToLose));
         if (misses == kMissesToLose) {
+            Score(false);  // before the box: a game closed while it shows still counts
             Tell("GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'");
             RevealWord();
             EnableLetters(false);
@@ -167,6 +311,7 @@ void frmScrivlet::RevealLetter(const std::string& text, int k) {
         if (text[p] == letters[std::size_t(k)][0]) {
             ShowTile(int(p), images().picLet(k), letters[std::size_t(k)]);
             if (--lettersLeft == 0) {
+                Score(true);
                 EnableLetters(false);
                 Tell("YOU WIN!!!!!!!");
                 cmdAgain.setVisible(true);

@@ -2,10 +2,14 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "game/record.h"
 #include "game/wordlist.h"
 #include "platform/controls.h"
 #include "platform/random.h"
+#include "platform/settings.h"
 
 // The game's one window: the gallows, a tile per letter of the secret word, the 26 letter buttons
 // and "PLAY AGAIN". It owns every piece of game state.
@@ -13,8 +17,14 @@ class frmScrivlet {
 public:
     static constexpr int kMissesToLose = 6;
 
-    // Words come from words.txt in folder; random chooses among them at every game start.
-    frmScrivlet(std::filesystem::path folder, platform::RandomSource& random);
+    // What the record calls the list beside the program.
+    static constexpr const char* kBuiltInList = "built-in";
+
+    // Words come from the named list (from the command line), else from the list the player
+    // chose in the game at an earlier run, else from words.txt in folder; random chooses among
+    // them at every game start. The record lives in the desktop's configuration folder.
+    frmScrivlet(std::filesystem::path folder, platform::RandomSource& random,
+                std::optional<std::filesystem::path> named = std::nullopt);
 
     // Fills the letter table and sets up the first game. False when there is no word to play:
     // the player has been told why, and the program should end.
@@ -25,10 +35,20 @@ public:
     const std::string& secretWordNow() const { return secretWord; }
     int lettersLeftNow() const { return lettersLeft; }
     int missesNow() const { return misses; }
+    const std::filesystem::path& wordListNow() const { return wordListPath; }
+    const Record& recordNow() const { return record; }
 
 private:
     bool StartGame();
-    bool ReadWordList();
+    bool ReadWordList(const std::filesystem::path& path);
+    std::string ListName(const std::filesystem::path& path) const;
+    void UseWordList(const std::filesystem::path& path);
+    void Score(bool won);
+    void mnuOpen_Click();
+    void mnuBuiltIn_Click();
+    void mnuStatistics_Click();
+    void mnuAbout_Click();
+    void mnuQuit_Click();
     void imgLetter_Click(int k);
     void cmdAgain_Click();
     void RevealLetter(const std::string& text, int k);
@@ -53,9 +73,16 @@ private:
     std::string secretWord;
     int lettersLeft = 0;
     int misses = 0;
-    bool telling = false;  // a message box is open
+    bool telling = false;  // a message box or another of the game's boxes is open
 
-    std::filesystem::path wordListPath;
-    WordList wordList;  // the words of the last good reading of the file
+    std::filesystem::path builtInPath;   // words.txt beside the program
+    std::filesystem::path wordListPath;  // read at every game start
+    bool rememberedList = false;         // wordListPath is the choice of an earlier run
+    WordList wordList;                   // the words of the last good reading of a list
+    std::string wordListName;            // that list, as the record names it
+    std::string gameList;                // the list of the game in play, as the record names it
     platform::RandomSource& random;
+
+    platform::SettingsFile settingsFile;
+    Record record;
 };

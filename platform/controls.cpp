@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -92,26 +93,32 @@ public:
     // From now on the board is at least this wide, in its own units: the window widens to show
     // all of it, within the screen's free area, and where that is not enough the board zooms out.
     void showWidth(int twips) {
-        boardWidth_ = std::max(board_.width, twips);
-        setMinimumSize(int(std::ceil(toPixelsF(boardWidth_) * kSmallestScale)),
-                       int(std::ceil(toPixelsF(board_.height) * kSmallestScale)));
+        const int needed = std::max(board_.width, twips);
+        // Told to the window system only when it changes: most words need no more than the
+        // board, and every game starts with one.
+        if (needed != boardWidth_ || minimumWidth() == 0) {
+            boardWidth_ = needed;
+            setMinimumSize(int(std::ceil(toPixelsF(boardWidth_) * kSmallestScale)),
+                           int(std::ceil(toPixelsF(board_.height) * kSmallestScale)));
+        }
         fitWidth();
         layOut();
     }
 
     // Widened for the scale the player gave the board itself, so that the board keeps its size,
-    // and never wider than the screen's free area holds with the frame.
-    void fitWidth() {
+    // and never wider than the screen's free area holds with the frame. With toScreen, also
+    // narrowed to that where it is wider already.
+    void fitWidth(bool toScreen = false) {
         if (isMaximized() || isFullScreen()) {
             return;
         }
         const double chosen = scaleFor(size(), board_.width);
         const int wanted = int(std::ceil(toPixelsF(boardWidth_) * chosen - 1e-9));
-        const int widest = freeArea().width() - (frameGeometry().width() - geometry().width());
-        int fitted = width();
-        if (wanted > fitted) {
-            fitted = std::min(wanted, widest);
+        if (wanted <= width() && !toScreen) {
+            return;  // every game with a word that fits: nothing to ask of the window system
         }
+        const int widest = freeArea().width() - (frameGeometry().width() - geometry().width());
+        int fitted = std::max(width(), std::min(wanted, widest));
         if (fitted > widest && widest >= minimumWidth()) {
             fitted = widest;
         }
@@ -124,7 +131,7 @@ public:
     // Once the window system knows the frame, the window is fitted with it.
     void fitWithFrame() {
         create();
-        fitWidth();
+        fitWidth(true);
         layOut();
     }
 
@@ -541,12 +548,10 @@ Form::Form(std::string_view name, std::string_view caption, Rect clientArea)
     window_->setGeometry(window_->onScreen(clientArea));
     window_->showWidth(clientArea.width);
     window_->watch(window_.get());
-    // Ctrl+Q and Ctrl+W close the game, as on any desktop; a message box keeps its own keys.
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        QObject::connect(new QShortcut(keys, window_.get()), &QShortcut::activated, window_.get(),
-                         &QWidget::close);
-    }
+    // Ctrl+W closes the game, as on any desktop; a message box keeps its own keys.
+    QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window_.get()),
+                     &QShortcut::activated, window_.get(), &QWidget::close);
+    window_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 Form::~Form() = default;
@@ -562,6 +567,18 @@ void Form::show() {
 void Form::showWidth(int width) { window_->showWidth(width); }
 
 double Form::scale() const { return window_->scale(); }
+
+void Form::addCommand(std::string_view text, std::string_view keys, std::function<void()> handler) {
+    auto* action = new QAction(qs(text), window_.get());
+    if (!keys.empty()) {
+        action->setShortcut(QKeySequence(qs(keys)));
+    }
+    QObject::connect(action, &QAction::triggered, window_.get(),
+                     [handler = std::move(handler)] { handler(); });
+    window_->addAction(action);
+}
+
+void Form::close() { window_->close(); }
 
 void Form::startOrder() { window_->startOrder(); }
 

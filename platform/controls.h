@@ -23,7 +23,7 @@ class Form {
 public:
     // The window is not shown until show(); its client area sits at clientArea on the screen,
     // unless that would leave part of it off the screen. The player may resize it, and the board
-    // zooms with it. Ctrl+Q and Ctrl+W close it.
+    // zooms with it. Ctrl+W closes it.
     Form(std::string_view name, std::string_view caption, Rect clientArea);
     ~Form();
     Form(const Form&) = delete;
@@ -44,6 +44,12 @@ public:
     void startOrder();
     // What a screen reader learns of the window beyond its caption: the game's last event.
     void setAccessibleDescription(const std::string& description);
+
+    // A command of the window's context menu (right button, or the Menu key), in the order
+    // added, also reached with its keys ("Ctrl+O"; none when empty) while the window is active.
+    void addCommand(std::string_view text, std::string_view keys, std::function<void()> handler);
+    // Closes the window, as its close button does.
+    void close();
 
     // Keys pressed while the window is active and no control takes them: 'A' to 'Z' for a
     // letter key in either case, '\n' for Enter or Return, ' ' for Space. Others are ignored.

@@ -32,14 +32,21 @@ QChar letterShown(const QWidget* control) {
 
 }  // namespace
 
-GameFixture::GameFixture(const QByteArray& words, std::deque<double> draws)
+GameFixture::GameFixture(const QByteArray& words, std::deque<double> draws,
+                         std::optional<std::filesystem::path> named)
     : random_(std::move(draws)) {
     writeWords(words);
     platform::setMessageHook([this](const std::string& text) {
         messages.append(text);
         boardsAtMessages.append(board());
     });
-    game_ = std::make_unique<frmScrivlet>(dir_.path().toStdString(), random_);
+    restart(std::move(named));
+}
+
+void GameFixture::restart(std::optional<std::filesystem::path> named) {
+    game_.reset();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
+    game_ = std::make_unique<frmScrivlet>(dir_.path().toStdString(), random_, std::move(named));
 }
 
 GameFixture::~GameFixture() { platform::setMessageHook({}); }
@@ -180,4 +187,37 @@ void play(GameFixture& fixture, const char* letters) {
     for (const char* c = letters; *c != '\0'; ++c) {
         fixture.click(*c);
     }
+}
+
+ModalAnswerer::ModalAnswerer(std::deque<Answer> answers)
+    : answers_(std::move(answers)), timer_(std::make_unique<QTimer>()) {
+    // Runs in the modal window's own event loop; outside one it finds nothing to do.
+    QObject::connect(timer_.get(), &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || !QTest::qWaitForWindowExposed(modal)) {
+            return;
+        }
+        if (answers_.empty()) {
+            ++unexpected;
+            QTest::keyClick(modal, Qt::Key_Escape);
+            return;
+        }
+        const Answer answer = std::move(answers_.front());
+        answers_.pop_front();
+        ++answered;
+        answer(modal);
+    });
+    timer_->start(0);
+}
+
+ModalAnswerer::~ModalAnswerer() = default;
+
+void pressButton(QWidget* box, const QString& caption) {
+    for (QPushButton* button : box->findChildren<QPushButton*>()) {
+        if (button->text() == caption) {
+            button->click();
+            return;
+        }
+    }
+    QFAIL(qPrintable("no button " + caption));
 }

@@ -6,7 +6,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/frmscrivlet.h"
@@ -44,12 +47,21 @@ struct Board {
     friend bool operator==(const Board&, const Board&) = default;
 };
 
-// A game in a temporary folder with a words.txt of the test's own.
+// A game in a temporary folder with a words.txt of the test's own, and a configuration folder
+// of its own there, where the game keeps its record.
 class GameFixture {
 public:
-    // words: the bytes of words.txt.
-    explicit GameFixture(const QByteArray& words, std::deque<double> draws = {0.0});
+    // words: the bytes of words.txt. named: the word list named on the command line, if any.
+    explicit GameFixture(const QByteArray& words, std::deque<double> draws = {0.0},
+                         std::optional<std::filesystem::path> named = std::nullopt);
     ~GameFixture();
+
+    // Ends the game and starts the program's game anew, as at the next run, with the same files
+    // and configuration folder; Load() is the test's to call.
+    void restart(std::optional<std::filesystem::path> named = std::nullopt);
+    // The configuration folder ($XDG_CONFIG_HOME) and the record file in it.
+    QString configHome() const { return dir_.filePath("config"); }
+    QString recordPath() const { return configHome() + "/scrivlet/scrivlet.ini"; }
 
     frmScrivlet& game() { return *game_; }
     const frmScrivlet& game() const { return *game_; }
@@ -94,6 +106,28 @@ public:
 private:
     std::unique_ptr<QTimer> timer_;
 };
+
+// While it lives, each modal window the game opens (a dialog, a box) is handed, once it shows,
+// to the next of the answers, which must close it. Windows beyond the answers are closed with
+// Escape and counted in unexpected.
+class ModalAnswerer {
+public:
+    using Answer = std::function<void(QWidget* modal)>;
+    explicit ModalAnswerer(std::deque<Answer> answers = {});
+    ~ModalAnswerer();
+    ModalAnswerer(const ModalAnswerer&) = delete;
+    ModalAnswerer& operator=(const ModalAnswerer&) = delete;
+
+    int answered = 0;
+    int unexpected = 0;
+
+private:
+    std::deque<Answer> answers_;
+    std::unique_ptr<QTimer> timer_;
+};
+
+// Presses the button of a message box whose text is caption.
+void pressButton(QWidget* box, const QString& caption);
 
 // Click the letters one after another.
 void play(GameFixture& fixture, const char* letters);

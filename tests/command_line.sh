@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The command line: --help and --version answer and exit 0, anything else is a mistake told in one
-# line with the usage after it, status 2. None of them needs a display or opens a window.
+# The command line: --help and --version answer and exit 0; one word list may be named, as FILE or
+# --words FILE; anything else is a mistake told in one line with the usage after it, status 2.
+# None of them opens a window: with no display, a named list gets as far as the display's absence.
 # Usage: command_line.sh PATH_TO_SCRIVLET VERSION
 set -u
 game=$1
@@ -23,15 +24,26 @@ case_() {
   fi
 }
 
-usage='^Usage: scrivlet \[--help\] \[--version\]'
+usage='^Usage: scrivlet \[--words FILE \| FILE\] \[--help\] \[--version\]'
+no_display='^scrivlet: there is no display'
 case_ "--help" 0 "$usage" '^$' --help
 case_ "-h" 0 "$usage" '^$' -h
 case_ "--version" 0 "^scrivlet $version\$" '^$' --version
 case_ "-v" 0 "^scrivlet $version\$" '^$' -v
 case_ "an unknown option" 2 '^$' "^scrivlet: Unknown option 'bogus'.
 Usage: scrivlet" --bogus
-case_ "an argument" 2 '^$' "^scrivlet: unexpected argument 'words.txt'
-Usage: scrivlet" words.txt
+case_ "a word list" 1 '^$' "$no_display" mine.txt
+case_ "--words and a list" 1 '^$' "$no_display" --words mine.txt
+case_ "--words=list" 1 '^$' "$no_display" --words=mine.txt
+case_ "a list after --" 1 '^$' "$no_display" -- -mine.txt
+case_ "two word lists" 2 '^$' "^scrivlet: one word list at a time: 'a.txt' and 'b.txt'
+Usage: scrivlet" a.txt b.txt
+case_ "--words and another list" 2 '^$' "^scrivlet: one word list at a time: 'a.txt' and 'b.txt'
+Usage: scrivlet" --words a.txt b.txt
+case_ "--words with nothing after it" 2 '^$' "^scrivlet: Missing value after '--words'.
+Usage: scrivlet" --words
+case_ "--words with an empty name" 2 '^$' "^scrivlet: the word list's name is empty
+Usage: scrivlet" --words ''
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -1,0 +1,115 @@
+#include "settings.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+std::filesystem::path ownFile() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return std::filesystem::path(folder.toStdString()) / "scrivlet" / "scrivlet.ini";
+}
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+struct SettingsFile::Impl {
+    std::unique_ptr<QSettings> settings;
+};
+
+SettingsFile::SettingsFile() : SettingsFile(ownFile()) {}
+
+SettingsFile::SettingsFile(std::filesystem::path file)
+    : path_(std::move(file)), impl_(std::make_unique<Impl>()) {
+    impl_->settings =
+        std::make_unique<QSettings>(QString::fromStdString(path_.string()), QSettings::IniFormat);
+}
+
+SettingsFile::~SettingsFile() = default;
+
+std::optional<std::string> SettingsFile::reload() {
+    // Qt reads a file it cannot open as an empty one; asked directly, the system says why.
+    const QFileInfo info(QString::fromStdString(path_.string()));
+    if (info.exists()) {
+        if (!info.isFile()) {
+            return "it is not a file";
+        }
+        if (std::FILE* file = std::fopen(path_.c_str(), "rb")) {
+            std::fclose(file);
+        } else {
+            return std::strerror(errno);
+        }
+    }
+    QSettings& settings = *impl_->settings;
+    settings.sync();
+    if (settings.status() == QSettings::FormatError) {
+        return "it is not in the settings format";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SettingsFile::value(const std::string& key) const {
+    const QVariant value = impl_->settings->value(qs(key));
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    return value.toString().toStdString();
+}
+
+void SettingsFile::setValue(const std::string& key, const std::string& value) {
+    impl_->settings->setValue(qs(key), qs(value));
+}
+
+void SettingsFile::remove(const std::string& key) { impl_->settings->remove(qs(key)); }
+
+bool SettingsFile::empty() const { return impl_->settings->allKeys().isEmpty(); }
+
+std::optional<std::string> SettingsFile::save() {
+    QSettings& settings = *impl_->settings;
+    // Qt's settings write through a new file renamed over the old unless told otherwise; this
+    // holds them to it, so that a file that cannot be replaced whole is not written at all.
+    settings.setAtomicSyncRequired(true);
+    std::error_code ignored;  // the write below says what went wrong
+    std::filesystem::create_directories(path_.parent_path(), ignored);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        return "it cannot be written in " + path_.parent_path().string();
+    }
+    return std::nullopt;
+}
+
+SettingsFile::SetAside SettingsFile::setAside() {
+    SetAside result;
+    std::error_code error;
+    for (int n = 1; n < 100; ++n) {
+        std::filesystem::path aside = path_;
+        aside += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
+        if (std::filesystem::exists(aside, error)) {
+            continue;
+        }
+        std::filesystem::rename(path_, aside, error);
+        if (error) {
+            result.error = error.message();
+        } else {
+            result.movedTo = aside;
+        }
+        break;
+    }
+    if (!result.movedTo && result.error.empty()) {
+        result.error = "every name for it is taken";
+    }
+    // Whatever is on disk now, the values start again from none.
+    impl_->settings =
+        std::make_unique<QSettings>(QString::fromStdString(path_.string()), QSettings::IniFormat);
+    impl_->settings->clear();
+    return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,301 @@
+// The player's own word lists: named on the command line, chosen in the game and remembered, and
+// the commands of the window's context menu.
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTest>
+#include "board.h"
+#include "platform/messagebox.h"
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The record file as an earlier run left it, having chosen list.
+void rememberList(const GameFixture& fixture, const QString& list) {
+    QDir().mkpath(fixture.configHome() + "/scrivlet");
+    writeFile(fixture.recordPath(), "[scrivlet]\nformat=1\nwordList=" + list.toUtf8() + "\n");
+}
+
+QString remembered(const GameFixture& fixture) {
+    return QSettings(fixture.recordPath(), QSettings::IniFormat)
+        .value("scrivlet/wordList")
+        .toString();
+}
+
+// Answers the file dialog as a player would: the file's name typed, and Enter.
+ModalAnswerer::Answer choose(const QString& path) {
+    return [path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog != nullptr);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name != nullptr);
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+}
+
+QAction* command(const GameFixture& fixture, const QString& text) {
+    for (QAction* action : fixture.window()->actions()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class TestOwnWords : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The list named on the command line, else the one chosen at an earlier run, else
+    // words.txt beside the program.
+    void whoseWords_data() {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("chosenEarlier");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("neither: words.txt") << false << false << "OX";
+        QTest::newRow("chosen at an earlier run") << false << true << "SPHINX";
+        QTest::newRow("named") << true << false << "CAT";
+        QTest::newRow("named and chosen earlier: named") << true << true << "CAT";
+    }
+
+    void whoseWords() {
+        QFETCH(bool, named);
+        QFETCH(bool, chosenEarlier);
+        GameFixture fixture("ox\r\n");
+        writeFile(fixture.folder() + "/named.txt", "cat\r\n");
+        writeFile(fixture.folder() + "/chosen.txt", "sphinx\r\n");
+        if (chosenEarlier) {
+            rememberList(fixture, fixture.folder() + "/chosen.txt");
+        }
+        fixture.restart(named ? std::optional(std::filesystem::path(
+                                    (fixture.folder() + "/named.txt").toStdString()))
+                              : std::nullopt);
+        QVERIFY(fixture.game().Load());
+        QTEST(QString::fromStdString(fixture.game().secretWordNow()), "word");
+        QVERIFY(fixture.messages.isEmpty());
+        // The list named for one run is not remembered for the next.
+        QCOMPARE(remembered(fixture), chosenEarlier ? fixture.folder() + "/chosen.txt" : "");
+    }
+
+    // A list chosen at an earlier run that is gone is told, and the built-in list is played;
+    // the choice stays for the next run. A named list that is gone ends the program, as
+    // words.txt does.
+    void listsThatAreGone() {
+        GameFixture fixture("ox\r\n");
+        const QString gone = fixture.folder() + "/gone.txt";
+        rememberList(fixture, gone);
+        fixture.restart();
+        QVERIFY(fixture.game().Load());
+        QCOMPARE(fixture.game().secretWordNow(), std::string("OX"));
+        QCOMPARE(fixture.messages.size(), 1);
+        QVERIFY(QString::fromStdString(fixture.messages[0])
+                    .startsWith("Cannot read the word list " + gone + ": "));
+        QCOMPARE(remembered(fixture), gone);
+
+        fixture.messages.clear();
+        fixture.restart(gone.toStdString());
+        QVERIFY(!fixture.game().Load());
+        QCOMPARE(fixture.messages.size(), 1);
+        QVERIFY(QString::fromStdString(fixture.messages[0]).contains(gone));
+    }
+
+    // Ctrl+O: the list chosen is read at once; a good one is used from the next game on and at
+    // the next run, a bad one is told and changes nothing. The game in play goes on either way.
+    void openWordList_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("nextWord");
+        QTest::newRow("a good list") << QByteArray("sphinx\r\n") << ""
+                                     << "SPHINX";
+        QTest::newRow("no playable word") << QByteArray("r2d2\r\n") << "has no playable word"
+                                          << "OX";
+    }
+
+    void openWordList() {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, told);
+        QFETCH(QString, nextWord);
+        GameFixture fixture("ox\r\n");
+        const QString mine = fixture.folder() + "/mine.txt";
+        writeFile(mine, contents);
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        fixture.click('O');
+        fixture.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        const Board before = fixture.board();
+        {
+            ModalAnswerer answerer({choose(mine)});
+            QTest::keyClick(fixture.window(), Qt::Key_O, Qt::ControlModifier);
+            QCOMPARE(answerer.answered, 1);
+        }
+        QCOMPARE(fixture.board(), before);
+        QCOMPARE(fixture.game().secretWordNow(), std::string("OX"));
+        if (told.isEmpty()) {
+            QVERIFY(fixture.messages.isEmpty());
+        } else {
+            QCOMPARE(fixture.messages.size(), 1);
+            QVERIFY(QString::fromStdString(fixture.messages[0]).contains(mine));
+            QVERIFY(QString::fromStdString(fixture.messages[0]).contains(told));
+        }
+        fixture.click('X');
+        fixture.clickAgain();
+        QCOMPARE(QString::fromStdString(fixture.game().secretWordNow()), nextWord);
+        fixture.restart();
+        QVERIFY(fixture.game().Load());
+        QCOMPARE(QString::fromStdString(fixture.game().secretWordNow()), nextWord);
+    }
+
+    // A chosen list spoilt between games is told at the next, which goes on with its words.
+    void chosenListSpoiltLater() {
+        GameFixture fixture("ox\r\n");
+        const QString mine = fixture.folder() + "/mine.txt";
+        writeFile(mine, "sphinx\r\n");
+        rememberList(fixture, mine);
+        fixture.restart();
+        QVERIFY(fixture.game().Load());
+        QFile::remove(mine);
+        win(fixture);
+        fixture.clickAgain();
+        QCOMPARE(fixture.messages.size(), 2);
+        QVERIFY(QString::fromStdString(fixture.messages[1])
+                    .startsWith("Cannot read the word list " + mine + ": No such file"));
+        QCOMPARE(fixture.game().secretWordNow(), std::string("SPHINX"));
+        checkFirstBoard(fixture);
+    }
+
+    // "Use the built-in word list" goes back to words.txt, from the next game and next run.
+    void backToTheBuiltInList() {
+        GameFixture fixture("ox\r\n");
+        const QString mine = fixture.folder() + "/mine.txt";
+        writeFile(mine, "sphinx\r\n");
+        rememberList(fixture, mine);
+        fixture.restart();
+        QVERIFY(fixture.game().Load());
+        QCOMPARE(fixture.game().secretWordNow(), std::string("SPHINX"));
+        command(fixture, "Use the built-in word list")->trigger();
+        QCOMPARE(fixture.game().secretWordNow(), std::string("SPHINX"));
+        win(fixture);
+        fixture.clickAgain();
+        QCOMPARE(fixture.game().secretWordNow(), std::string("OX"));
+        QCOMPARE(remembered(fixture), QString());
+        fixture.restart();
+        QVERIFY(fixture.game().Load());
+        QCOMPARE(fixture.game().secretWordNow(), std::string("OX"));
+    }
+
+    // The right button or the Menu key opens the window's menu of commands.
+    void contextMenu_data() {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("right button") << int(QContextMenuEvent::Mouse);
+        QTest::newRow("Menu key") << int(QContextMenuEvent::Keyboard);
+    }
+
+    void contextMenu() {
+        QFETCH(int, reason);
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu != nullptr) {
+                for (QAction* action : menu->actions()) {
+                    seen << action->text() + "|" + action->shortcut().toString();
+                }
+                menu->close();
+            }
+        });
+        // Over a letter button, as a player would click.
+        QWidget* over = fixture.letterButton(4);
+        QContextMenuEvent event(QContextMenuEvent::Reason(reason), QPoint(5, 5),
+                                over->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(over, &event);
+        QCOMPARE(seen, QStringList({"Open word list…|Ctrl+O", "Use the built-in word list|",
+                                    "Statistics|Ctrl+H", "About Scrivlet|", "Quit|Ctrl+Q"}));
+    }
+
+    // While a game's message box shows, no command acts, by its keys or otherwise.
+    void commandsRestWhileABoxShows() {
+        GameFixture fixture("ox\r\n");
+        writeFile(fixture.folder() + "/named.txt", "cat\r\n");
+        fixture.restart((fixture.folder() + "/named.txt").toStdString());
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        ModalAnswerer answerer;  // closes, and counts, any box the commands open
+        int tried = 0;
+        platform::setMessageHook([&](const std::string&) {
+            for (const auto& keys :
+                 {QKeySequence("Ctrl+O"), QKeySequence("Ctrl+H"), QKeySequence("Ctrl+Q")}) {
+                QTest::keySequence(fixture.window(), keys);
+            }
+            for (QAction* action : fixture.window()->actions()) {
+                action->trigger();
+                ++tried;
+            }
+        });
+        play(fixture, "CAT");
+        platform::setMessageHook({});
+        QCOMPARE(tried, 5);
+        QCOMPARE(answerer.unexpected, 0);
+        QVERIFY(fixture.window()->isVisible());
+        QVERIFY(fixture.board().again);
+        // "Use the built-in word list" did not act: the next game is still the named list's.
+        fixture.clickAgain();
+        QCOMPARE(fixture.game().secretWordNow(), std::string("CAT"));
+    }
+
+    void quitCloses() {
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QTest::keyClick(fixture.window(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!fixture.window()->isVisible());
+    }
+
+    // The desktop's about box: name, version, what the game is, its licence, the word list's
+    // origin and notice.
+    void aboutScrivlet() {
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QString title, text;
+        {
+            ModalAnswerer answerer({[&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                title = box->windowTitle();
+                text = box->text();
+                QTest::keyClick(box, Qt::Key_Escape);
+            }});
+            command(fixture, "About Scrivlet")->trigger();
+            QCOMPARE(answerer.answered, 1);
+        }
+        QCOMPARE(title, QString("About Scrivlet"));
+        for (const char* part :
+             {"Scrivlet " SCRIVLET_VERSION, "letter-guessing game", "MIT licence", "SCOWL",
+              "Kevin Atkinson", "Permission to use, copy, modify, distribute and sell",
+              "Words in play: the built-in word list"}) {
+            QVERIFY2(text.contains(part), part);
+        }
+    }
+};
+
+QTEST_MAIN(TestOwnWords)
+#include "tst_ownwords.moc"

@@ -1,0 +1,290 @@
+// The player's record: counted at the end of every game, per word list and in total, kept in the
+// configuration folder across runs, set aside when damaged, shown and reset from "Statistics".
+#include <sys/stat.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTest>
+#include <iostream>
+#include <sstream>
+
+#include "board.h"
+#include "game/record.h"
+#include "platform/messagebox.h"
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Standard error, kept while it lives.
+class CapturedErrors {
+public:
+    CapturedErrors() : saved_(std::cerr.rdbuf(text_.rdbuf())) {}
+    ~CapturedErrors() { std::cerr.rdbuf(saved_); }
+    QStringList lines() const {
+        return QString::fromStdString(text_.str()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    std::ostringstream text_;
+    std::streambuf* saved_;
+};
+
+// Loses the game in play: six letters that are not in it.
+void lose(GameFixture& fixture) {
+    int misses = fixture.game().missesNow();
+    for (char c = 'A'; c <= 'Z' && misses < 6; ++c) {
+        if (fixture.game().secretWordNow().find(c) == std::string::npos &&
+            !fixture.letterButton(c - 'A')->isHidden()) {
+            fixture.click(c);
+            ++misses;
+        }
+    }
+}
+
+// Plays out the games of script, W for a win and L for a loss, each after PLAY AGAIN where it
+// shows; a digit before W makes that many misses first.
+void playGames(GameFixture& fixture, const char* script) {
+    for (const char* c = script; *c != '\0'; ++c) {
+        if (fixture.board().again) {
+            fixture.clickAgain();
+        }
+        if (*c == 'L') {
+            lose(fixture);
+        } else if (*c == 'W') {
+            win(fixture);
+        } else {
+            for (int m = 0; m < *c - '0'; ++m) {
+                for (char z = 'Z'; z >= 'A'; --z) {
+                    if (fixture.game().secretWordNow().find(z) == std::string::npos &&
+                        !fixture.letterButton(z - 'A')->isHidden()) {
+                        fixture.click(z);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+class TestRecord : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // What a run of games adds up to.
+    void tally_data() {
+        QTest::addColumn<QString>("games");  // W or L, a digit before W: misses in that win
+        QTest::addColumn<int>("won");
+        QTest::addColumn<int>("lost");
+        QTest::addColumn<int>("streak");
+        QTest::addColumn<int>("best");
+        QTest::addColumn<int>("fewest");  // -1: no win yet
+        QTest::newRow("nothing yet") << "" << 0 << 0 << 0 << 0 << -1;
+        QTest::newRow("losses only") << "LL" << 0 << 2 << 0 << 0 << -1;
+        QTest::newRow("a win after misses") << "3W" << 1 << 0 << 1 << 1 << 3;
+        QTest::newRow("a streak broken and not matched") << "0W0W0WL2W" << 4 << 1 << 1 << 3 << 0;
+        QTest::newRow("a streak broken and beaten") << "5WL4W3W1W" << 4 << 1 << 3 << 3 << 1;
+    }
+
+    void tally() {
+        QFETCH(QString, games);
+        Tally t;
+        int misses = 0;
+        for (QChar c : games) {
+            if (c.isDigit()) {
+                misses = c.digitValue();
+            } else {
+                t.add(c == 'W', c == 'W' ? misses : 6);
+                misses = 0;
+            }
+        }
+        QTEST(t.won, "won");
+        QTEST(t.lost, "lost");
+        QTEST(t.streak, "streak");
+        QTEST(t.bestStreak, "best");
+        QTEST(t.fewestMisses.value_or(-1), "fewest");
+    }
+
+    // Every game is counted as it ends, before its box, for its list and in total, and the
+    // record is there at the next run.
+    void gamesAreCountedAndKept() {
+        GameFixture fixture("ox\r\n");
+        const QString named = fixture.folder() + "/named.txt";
+        writeFile(named, "cat\r\n");
+        QVERIFY(fixture.game().Load());
+        int atBox = -1;
+        platform::setMessageHook([&](const std::string&) {
+            atBox =
+                QSettings(fixture.recordPath(), QSettings::IniFormat).value("total/won").toInt();
+        });
+        playGames(fixture, "2W");
+        QCOMPARE(atBox, 1);
+        playGames(fixture, "LW");
+        platform::setMessageHook([](const std::string&) {});  // boxes answered at once
+
+        fixture.restart(named.toStdString());
+        QVERIFY(fixture.game().Load());
+        playGames(fixture, "1W");
+
+        fixture.restart();
+        QVERIFY(fixture.game().Load());
+        const Record& record = fixture.game().recordNow();
+        QCOMPARE(record.total(), (Tally{3, 1, 2, 2, 0}));
+        QCOMPARE(record.of("built-in"), (Tally{2, 1, 1, 1, 0}));
+        QCOMPARE(record.of(named.toStdString()), (Tally{1, 0, 1, 1, 1}));
+
+        // The file, as a person may read it.
+        QSettings file(fixture.recordPath(), QSettings::IniFormat);
+        QCOMPARE(file.value("scrivlet/format").toString(), QString("1"));
+        QCOMPARE(file.value("total/won").toString(), QString("3"));
+        QCOMPARE(file.value("total/fewestMisses").toString(), QString("0"));
+        QCOMPARE(file.value("lists/size").toString(), QString("2"));
+        QCOMPARE(file.value("lists/1/name").toString(), QString("built-in"));
+        QCOMPARE(file.value("lists/2/name").toString(), named);
+        QCOMPARE(file.value("lists/2/fewestMisses").toString(), QString("1"));
+    }
+
+    // Each save is a new file renamed over the old: nothing else is left in the folder, and the
+    // file is a different one after every game.
+    void savedAsANewFileEachTime() {
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.game().Load());
+        win(fixture);
+        struct stat first {};
+        QCOMPARE(stat(QFile::encodeName(fixture.recordPath()).constData(), &first), 0);
+        fixture.clickAgain();
+        win(fixture);
+        struct stat second {};
+        QCOMPARE(stat(QFile::encodeName(fixture.recordPath()).constData(), &second), 0);
+        QVERIFY(first.st_ino != second.st_ino);
+        QCOMPARE(QDir(fixture.configHome() + "/scrivlet")
+                     .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"scrivlet.ini"});
+    }
+
+    // A record file that cannot be read or is not a record is moved aside, told in one line, and
+    // a new record starts; the game plays on.
+    void damagedRecordIsSetAside_data() {
+        QTest::addColumn<QByteArray>("contents");  // empty: a folder where the file should be
+        QTest::addColumn<QString>("why");
+        QTest::newRow("binary bytes") << QByteArray("\x00\x01\xff\xfe[[[\x00=\n\x7f", 12)
+                                      << "it is not a record of this game";
+        QTest::newRow("another program's settings")
+            << QByteArray("[General]\ncolour=red\n") << "it is not a record of this game";
+        QTest::newRow("a count that is not a number")
+            << QByteArray("[scrivlet]\nformat=1\n[total]\nwon=many\n")
+            << "a count in it is not a number";
+        QTest::newRow("a negative count") << QByteArray("[scrivlet]\nformat=1\n[total]\nlost=-2\n")
+                                          << "a count in it is not a number";
+        QTest::newRow("a list cut short")
+            << QByteArray("[scrivlet]\nformat=1\n[lists]\nsize=2\n1\\name=built-in\n")
+            << "word list 2 in it is incomplete";
+        QTest::newRow("a folder in its place") << QByteArray() << "it is not a file";
+    }
+
+    void damagedRecordIsSetAside() {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, why);
+        GameFixture fixture("ox\r\n");
+        if (contents.isEmpty()) {
+            QVERIFY(QDir().mkpath(fixture.recordPath()));
+        } else {
+            writeFile(fixture.recordPath(), contents);
+        }
+        CapturedErrors errors;
+        fixture.restart();
+        QVERIFY(fixture.game().Load());
+        QCOMPARE(errors.lines().size(), 1);
+        QCOMPARE(errors.lines()[0], "scrivlet: the record file " + fixture.recordPath() +
+                                        " is damaged (" + why + "); it is kept as " +
+                                        fixture.recordPath() + ".damaged and a new record starts");
+        if (!contents.isEmpty()) {
+            QCOMPARE(readFile(fixture.recordPath() + ".damaged"), contents);
+        }
+        win(fixture);
+        QCOMPARE(fixture.game().recordNow().total(), (Tally{1, 0, 1, 1, 0}));
+        QCOMPARE(QSettings(fixture.recordPath(), QSettings::IniFormat).value("total/won").toInt(),
+                 1);
+        QCOMPARE(errors.lines().size(), 1);
+    }
+
+    // Where the record cannot be saved at all, the player is told once on standard error and
+    // the game goes on counting for as long as it runs.
+    void unsavedRecordKeepsCounting() {
+        GameFixture fixture("ox\r\n");
+        writeFile(fixture.configHome(), "a file, not a folder");
+        CapturedErrors errors;
+        fixture.restart();
+        QVERIFY(fixture.game().Load());
+        playGames(fixture, "WLW");
+        QCOMPARE(fixture.game().recordNow().total(), (Tally{2, 1, 1, 1, 0}));
+        QCOMPARE(errors.lines().size(), 1);
+        QVERIFY2(errors.lines()[0].startsWith("scrivlet: cannot save the record to " +
+                                              fixture.recordPath() + ": "),
+                 qPrintable(errors.lines()[0]));
+    }
+
+    // "Statistics" (Ctrl+H) shows the record of the list in play and of all; its reset asks
+    // first, and Cancel keeps everything.
+    void statisticsShowsAndResets() {
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        playGames(fixture, "2WL");
+        // Shortcuts reach the active window, which it is again once a box has gone.
+        const auto ctrlH = [&] {
+            fixture.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+            QTest::keyClick(fixture.window(), Qt::Key_H, Qt::ControlModifier);
+        };
+        QString shown, asked;
+        const auto look = [&](QWidget* modal) {
+            shown = qobject_cast<QMessageBox*>(modal)->text();
+            pressButton(modal, "Reset…");
+        };
+        {
+            ModalAnswerer answerer({look, [&](QWidget* modal) {
+                                        asked = qobject_cast<QMessageBox*>(modal)->text();
+                                        pressButton(modal, "Cancel");
+                                    }});
+            ctrlH();
+            QCOMPARE(answerer.answered, 2);
+            QCOMPARE(answerer.unexpected, 0);
+        }
+        QVERIFY2(shown.contains("Word list: the built-in word list"), qPrintable(shown));
+        for (const char* row : {"Games won</td><td align=\"right\">1</td><td align=\"right\">1",
+                                "Games lost</td><td align=\"right\">1</td><td align=\"right\">1",
+                                "Fewest misses in a win</td><td align=\"right\">2"}) {
+            QVERIFY2(shown.contains(row), qPrintable(shown));
+        }
+        QVERIFY(asked.startsWith("Forget every game played"));
+        QCOMPARE(fixture.game().recordNow().total(), (Tally{1, 1, 0, 1, 2}));
+        {
+            ModalAnswerer answerer({look, [](QWidget* modal) { pressButton(modal, "Reset"); }});
+            ctrlH();
+            QCOMPARE(answerer.answered, 2);
+        }
+        QCOMPARE(fixture.game().recordNow().total(), Tally{});
+        QCOMPARE(QSettings(fixture.recordPath(), QSettings::IniFormat).value("total/lost").toInt(),
+                 0);
+        QCOMPARE(QSettings(fixture.recordPath(), QSettings::IniFormat).value("lists/size").toInt(),
+                 0);
+    }
+};
+
+QTEST_MAIN(TestRecord)
+#include "tst_record.moc"
