@@ -62,6 +62,9 @@ std::optional<std::string> Record::read() {
     Tally total;
     std::vector<std::pair<std::string, Tally>> lists;
     std::optional<std::string> chosen;
+    if (file_.empty() && file_.hasBytes()) {
+        return "it is not a record of this game";
+    }
     if (!file_.empty()) {
         if (file_.value("scrivlet/format") != kFormat) {
             return "it is not a record of this game";

@@ -71,6 +71,11 @@ void SettingsFile::remove(const std::string& key) { impl_->settings->remove(qs(k
 
 bool SettingsFile::empty() const { return impl_->settings->allKeys().isEmpty(); }
 
+bool SettingsFile::hasBytes() const {
+    std::error_code error;
+    return std::filesystem::file_size(path_, error) > 0 && !error;
+}
+
 std::optional<std::string> SettingsFile::save() {
     QSettings& settings = *impl_->settings;
     // Qt's settings write through a new file renamed over the old unless told otherwise; this

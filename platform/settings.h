@@ -29,6 +29,8 @@ public:
     void setValue(const std::string& key, const std::string& value);
     void remove(const std::string& key);  // with all keys under it
     bool empty() const;
+    // Whether there is a file with anything in it, values or not.
+    bool hasBytes() const;
 
     // Writes every value to a new file beside the old one and renames it over the old, so that
     // a crash or a power cut at any moment leaves the one or the other whole. Why that failed,

@@ -182,6 +182,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("why");
         QTest::newRow("binary bytes") << QByteArray("\x00\x01\xff\xfe[[[\x00=\n\x7f", 12)
                                       << "it is not a record of this game";
+        QTest::newRow("bytes with no value at all") << QByteArray("]]]\n\x01\x02\n\n")
+                                                    << "it is not a record of this game";
         QTest::newRow("another program's settings")
             << QByteArray("[General]\ncolour=red\n") << "it is not a record of this game";
         QTest::newRow("a count that is not a number")

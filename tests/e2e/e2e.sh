@@ -37,11 +37,12 @@ new_folder() {
 }
 
 # With limit set (KiB), the game's address space is held to it.
+# Arguments go to the game.
 start() {
   if [[ -n ${limit:-} ]]; then
-    (ulimit -v "$limit" && exec "$folder/scrivlet") >"$folder/stdout" 2>"$folder/stderr" &
+    (ulimit -v "$limit" && exec "$folder/scrivlet" "$@") >"$folder/stdout" 2>"$folder/stderr" &
   else
-    "$folder/scrivlet" >"$folder/stdout" 2>"$folder/stderr" &
+    "$folder/scrivlet" "$@" >"$folder/stdout" 2>"$folder/stderr" &
   fi
   running=$!
 }
@@ -279,12 +280,17 @@ no_memory_at_play_again() {
 if [[ -n ${SCRIVLET_SANITIZED:-} ]]; then
   echo "skip out of memory: AddressSanitizer needs more address space than any limit allows"
 else
+  # Each thread's first allocation sets aside 64 MiB of address space for its own heap, and
+  # whether the toolkit's threads have made theirs by the time the list is read is a race: with
+  # one heap for all, the limit leaves the same room at every run.
+  export MALLOC_ARENA_MAX=1
   check "the address space a game takes" measure_limit
   check "no memory for the list at start-up: told, status 1" no_memory_at_start
   stop_game
   check "no memory for the list at PLAY AGAIN: told, the last words kept" no_memory_at_play_again
   stop_game
   limit=
+  unset MALLOC_ARENA_MAX
 fi
 
 # Desktops pair a window with its launcher by its class, and show the icon it carries.
@@ -316,6 +322,126 @@ check "a lost game: stage 6 and a covered word at the message, the word after OK
 stop_game
 check "words.txt deleted between two games: told, and the game goes on" deleted_between_games
 stop_game
+
+# ---- the player's words and record -------------------------------------------------------------
+
+# A value of the record file: record_value GROUP KEY.
+record_value() {
+  awk -F= -v group="[$1]" -v key="$2" '/^\[/ { inside = ($0 == group); next }
+    inside && $1 == key { print $2 }' "$XDG_CONFIG_HOME/scrivlet/scrivlet.ini" 2>/dev/null
+}
+
+# Waits for the game to end by itself, and checks its status.
+ended_with() {
+  for _ in $(seq 50); do kill -0 "$running" 2>/dev/null || break; sleep 0.1; done
+  wait "$running"
+  local status=$?
+  running=
+  [[ $status -eq $1 ]]
+}
+
+# A won game is in the record before its box shows; the record is there at the next run, which
+# Ctrl+Q ends; a lost game is in it though the game is killed while its box still shows.
+record_across_runs() {
+  new_folder record
+  printf 'ox\r\n' >"$folder/words.txt"
+  export XDG_CONFIG_HOME=$folder/config
+  start
+  wait_for main || return 1
+  eventually first_board 2 BB || return 1
+  click_letter O
+  click_letter X
+  wait_for box || return 1
+  [[ $(record_value total won) == 1 && $(record_value lists size) == 1 ]] || return 1
+  answer_box || return 1
+  xdotool windowfocus --sync "$main" key --clearmodifiers ctrl+q
+  ended_with 0 || return 1
+
+  start
+  wait_for main || return 1
+  eventually first_board 2 BB || return 1
+  for letter in A B C D E F; do click_letter $letter; done
+  wait_for box || return 1
+  kill -9 "$running"
+  wait "$running" 2>/dev/null
+  running=
+  [[ $(record_value total won) == 1 && $(record_value total lost) == 1 &&
+     $(record_value total streak) == 0 && $(record_value total bestStreak) == 1 ]] || return 1
+  ls "$XDG_CONFIG_HOME/scrivlet" | grep -qv '^scrivlet.ini$' && return 1  # nothing half written
+
+  start
+  wait_for main || return 1
+  ! grep -q damaged "$folder/stderr"
+}
+
+# A record file spoilt between runs is set aside with one line, and the game starts as ever.
+damaged_record() {
+  new_folder damaged
+  printf 'ox\r\n' >"$folder/words.txt"
+  export XDG_CONFIG_HOME=$folder/config
+  mkdir -p "$XDG_CONFIG_HOME/scrivlet"
+  head -c 300 /dev/urandom >"$XDG_CONFIG_HOME/scrivlet/scrivlet.ini"
+  start
+  wait_for main || return 1
+  [[ $(grep -c 'is damaged' "$folder/stderr") == 1 ]] || return 1
+  [[ -s $XDG_CONFIG_HOME/scrivlet/scrivlet.ini.damaged ]]
+}
+
+# A list named on the command line is the one played.
+named_list() {
+  new_folder named
+  printf 'ox\r\n' >"$folder/words.txt"
+  printf 'sphinx\r\n' >"$folder/mine.txt"
+  export XDG_CONFIG_HOME=$folder/config
+  start --words "$folder/mine.txt"
+  wait_for main || return 1
+  eventually first_board 7 BBBBBB-
+}
+
+# Ctrl+H opens Statistics in a window of its own, and Escape closes it; the right button opens
+# the window's menu.
+statistics_and_menu() {
+  new_folder statistics
+  printf 'ox\r\n' >"$folder/words.txt"
+  export XDG_CONFIG_HOME=$folder/config
+  start
+  wait_for main || return 1
+  xdotool windowfocus --sync "$main" key --clearmodifiers ctrl+h
+  local dialog=
+  for _ in $(seq 50); do
+    dialog=$(xdotool search --onlyvisible --name '^Statistics$' 2>/dev/null | head -1)
+    [[ -n $dialog ]] && break
+    sleep 0.1
+  done
+  [[ -n $dialog ]] || return 1
+  xdotool windowfocus --sync "$dialog" key Escape
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Statistics$' >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+  xdotool search --onlyvisible --name '^Statistics$' >/dev/null 2>&1 && return 1
+  local before after
+  before=$(xdotool search --onlyvisible --pid "$running" 2>/dev/null | wc -l)
+  origin
+  xdotool mousemove $((ox + 300)) $((oy + 140)) click 3
+  for _ in $(seq 50); do
+    after=$(xdotool search --onlyvisible --pid "$running" 2>/dev/null | wc -l)
+    (( after > before )) && break
+    sleep 0.1
+  done
+  (( after > before )) || return 1
+  xdotool key Escape
+}
+
+check "a named word list is played" named_list
+stop_game
+check "the record: counted before the box, kept across runs and a kill" record_across_runs
+stop_game
+check "a damaged record is set aside, and the game starts" damaged_record
+stop_game
+check "Statistics with Ctrl+H, the menu with the right button" statistics_and_menu
+stop_game
+export XDG_CONFIG_HOME=$work/config
 
 # ---- any screen ----------------------------------------------------------------------------------
 
