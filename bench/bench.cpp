@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -23,11 +24,13 @@
 #include "board.h"
 #include "firstpaint.h"
 #include "game/frmscrivlet.h"
+#include "game/record.h"
 #include "game/wordlistfile.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 #include "platform/program.h"
 #include "platform/random.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -116,6 +119,11 @@ void BM_ReadAndPick(benchmark::State& state) {
 // One "PLAY AGAIN" through the real window: destroy the board, read the list, pick, lay out.
 void BM_PlayAgainCycle(benchmark::State& state) {
     GameFixture fixture(Lists::get().bytes(45'000), {0.5});
+    // Each game's end saves the record, outside the timed part; kept in memory here so that the
+    // disk's writing it back does not land in the timing. Its own cost is the next row.
+    QTemporaryDir inMemory("/dev/shm/scrivlet-bench-XXXXXX");
+    fixture.useConfigHome(inMemory.path());
+    fixture.restart();
     fixture.game().Load();
     fixture.game().Show();
     if (!QTest::qWaitForWindowExposed(fixture.window())) {
@@ -132,6 +140,35 @@ void BM_PlayAgainCycle(benchmark::State& state) {
         state.ResumeTiming();
 
         fixture.clickAgain();
+    }
+}
+
+// The record saved at a game's end, on a disk, as the player waits for the box: read again,
+// counted, written to a new file and renamed over the old. The baseline writes the same bytes
+// to a new file and renames it with Qt's QSaveFile alone.
+void BM_RecordSave(benchmark::State& state) {
+    QTemporaryDir dir;
+    platform::SettingsFile file((dir.path() + "/scrivlet/scrivlet.ini").toStdString());
+    Record record(file);
+    record.load();
+    for (int i = 0; i < 20; ++i) {
+        record.addGame("built-in", true, 1);  // a record of some games, on two lists
+        record.addGame("/home/me/spelling.txt", false, 6);
+    }
+    for (auto _ : state) {
+        record.addGame("built-in", true, 2);
+    }
+}
+
+void BM_SaveFileBaseline(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/scrivlet.ini";
+    QByteArray bytes(400, 'x');  // about the size of the record above
+    for (auto _ : state) {
+        QSaveFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.commit();
     }
 }
 
@@ -319,6 +356,8 @@ void BM_Memory(benchmark::State& state, const std::string& what) {
 BENCHMARK(BM_ReadAndCountLines)->Arg(45'000)->Arg(450'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadAndPick)->Arg(45'000)->Arg(450'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayAgainCycle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveFileBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProcessStartUp)
     ->UseManualTime()
     ->Iterations(1)
@@ -372,6 +411,7 @@ public:
         row("(read + pick, 450,000 lines)", "BM_ReadAndPick/450000", "BM_ReadAndCountLines/450000",
             0);
         row("PLAY AGAIN cycle, 45,000 lines", "BM_PlayAgainCycle", "BM_ReadAndPick/45000", 3.0);
+        row("record saved at a game's end", "BM_RecordSave", "BM_SaveFileBaseline", 0);
         const double gameMs = counters_["BM_ProcessStartUp:game_ms"],
                      bareMs = counters_["BM_ProcessStartUp:bare_ms"];
         std::printf(

@@ -59,8 +59,12 @@ public:
     // Ends the game and starts the program's game anew, as at the next run, with the same files
     // and configuration folder; Load() is the test's to call.
     void restart(std::optional<std::filesystem::path> named = std::nullopt);
-    // The configuration folder ($XDG_CONFIG_HOME) and the record file in it.
-    QString configHome() const { return dir_.filePath("config"); }
+    // The configuration folder ($XDG_CONFIG_HOME) and the record file in it: in the fixture's
+    // folder, unless a test chose another before a restart.
+    QString configHome() const {
+        return configHome_.isEmpty() ? dir_.filePath("config") : configHome_;
+    }
+    void useConfigHome(const QString& folder) { configHome_ = folder; }
     QString recordPath() const { return configHome() + "/scrivlet/scrivlet.ini"; }
 
     frmScrivlet& game() { return *game_; }
@@ -88,6 +92,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QString configHome_;
     FixedRandom random_;
     std::unique_ptr<frmScrivlet> game_;
 };
@@ -128,6 +133,9 @@ private:
 
 // Presses the button of a message box whose text is caption.
 void pressButton(QWidget* box, const QString& caption);
+
+// Writes a file of the test's, with the folders it needs.
+void writeFile(const QString& path, const QByteArray& bytes);
 
 // Click the letters one after another.
 void play(GameFixture& fixture, const char* letters);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, checks what a packager gets, validates the launcher
 # and the metadata, starts the installed game through its link; then builds the Debian package as
-# Debian would, checks it with lintian, installs it and starts the game it installed.
+# Debian would, checks it with lintian, installs it, starts the game it installed and plays it
+# with a word list of the player's own.
 # Usage: install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -75,5 +76,8 @@ started=$?
 set -e
 [[ $status -eq 1 ]] || fail "without a display the packaged game ended with status $status"
 [[ $started -eq 124 && ! -s $work/out ]] || fail "the packaged game ended with $started: $(cat "$work/out")"
+# A player's own words and record, with the words beside the program root's.
+here=$(dirname "$0")
+bash "$here/under_xvfb.sh" bash "$here/installed_play.sh" /usr/games/scrivlet || fail "own words"
 
 echo "1 passed, 0 failed"

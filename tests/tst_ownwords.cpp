@@ -13,16 +13,20 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // The record file as an earlier run left it, having chosen list.
 void rememberList(const GameFixture& fixture, const QString& list) {
     QDir().mkpath(fixture.configHome() + "/scrivlet");
     writeFile(fixture.recordPath(), "[scrivlet]\nformat=1\nwordList=" + list.toUtf8() + "\n");
+}
+
+// The program started anew, as at the next run, after the player chose a list of one word, sphinx;
+// Load() is the caller's. Returns the list's path.
+QString restartWithChosenList(GameFixture& fixture) {
+    const QString mine = fixture.folder() + "/mine.txt";
+    writeFile(mine, "sphinx\r\n");
+    rememberList(fixture, mine);
+    fixture.restart();
+    return mine;
 }
 
 QString remembered(const GameFixture& fixture) {
@@ -162,10 +166,7 @@ private Q_SLOTS:
     // A chosen list spoilt between games is told at the next, which goes on with its words.
     void chosenListSpoiltLater() {
         GameFixture fixture("ox\r\n");
-        const QString mine = fixture.folder() + "/mine.txt";
-        writeFile(mine, "sphinx\r\n");
-        rememberList(fixture, mine);
-        fixture.restart();
+        const QString mine = restartWithChosenList(fixture);
         QVERIFY(fixture.game().Load());
         QFile::remove(mine);
         win(fixture);
@@ -180,10 +181,7 @@ private Q_SLOTS:
     // "Use the built-in word list" goes back to words.txt, from the next game and next run.
     void backToTheBuiltInList() {
         GameFixture fixture("ox\r\n");
-        const QString mine = fixture.folder() + "/mine.txt";
-        writeFile(mine, "sphinx\r\n");
-        rememberList(fixture, mine);
-        fixture.restart();
+        restartWithChosenList(fixture);
         QVERIFY(fixture.game().Load());
         QCOMPARE(fixture.game().secretWordNow(), std::string("SPHINX"));
         command(fixture, "Use the built-in word list")->trigger();

@@ -15,13 +15,6 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -182,8 +175,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("why");
         QTest::newRow("binary bytes") << QByteArray("\x00\x01\xff\xfe[[[\x00=\n\x7f", 12)
                                       << "it is not a record of this game";
-        QTest::newRow("bytes with no value at all") << QByteArray("]]]\n\x01\x02\n\n")
-                                                    << "it is not a record of this game";
+        QTest::newRow("bytes with no value at all")
+            << QByteArray("]]]\n\x01\x02\n\n") << "it is not a record of this game";
         QTest::newRow("another program's settings")
             << QByteArray("[General]\ncolour=red\n") << "it is not a record of this game";
         QTest::newRow("a count that is not a number")

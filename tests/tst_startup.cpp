@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/scrivlet.h"
+#include "board.h"
 #include "platform/messagebox.h"
 
 namespace {
@@ -32,12 +33,6 @@ int run(const QString& folder) {
     char name[] = "scrivlet";
     char* argv[] = {name, nullptr};
     return runScrivlet(1, argv, folder.toStdString());
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 }  // namespace
