@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QString>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cassert>
@@ -133,6 +134,7 @@ public:
         create();
         fitWidth(true);
         layOut();
+        shownSize_ = size();
     }
 
     // Where the window's place would put part of it outside the screen's free area (a small
@@ -206,6 +208,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter(this).fillRect(event->rect(), kBoardColour);
+        if (!framed_) {
+            framed_ = true;
+            QTimer::singleShot(0, this, [this] { fitOnceFramed(); });
+        }
     }
 
     void resizeEvent(QResizeEvent* event) override {
@@ -239,6 +245,17 @@ private:
                                                  window.height() / toPixelsF(board_.height)));
     }
 
+    // A window manager on X11 frames the window only once it is mapped, so a window fitted to
+    // the screen as it showed can have its frame partly off the screen. By the first paint the
+    // frame is known, and the window is fitted again, once, unless its size is no longer the one
+    // it showed at: sizes given since are the player's or the window manager's.
+    void fitOnceFramed() {
+        if (size() == shownSize_ && frameGeometry().size() != size()) {
+            fitWidth(true);
+            layOut();
+        }
+    }
+
     QRect freeArea() const {
         const QScreen* screen = this->screen();
         if (screen == nullptr) {
@@ -268,6 +285,8 @@ private:
     int boardWidth_;  // at least the board's own width, more for a long word
     double scale_ = 1;
     bool focusShown_ = false;
+    bool framed_ = false;
+    QSize shownSize_;
     QPointer<QWidget> lastInOrder_;
 };
 

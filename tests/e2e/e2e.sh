@@ -13,6 +13,7 @@ running=
 
 cleanup() {
   [[ -n $running ]] && kill -9 "$running" 2>/dev/null
+  [[ -n ${wm:-} ]] && kill "$wm" 2>/dev/null
   [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
@@ -489,10 +490,43 @@ long_word() {
   eventually eval '[[ $(grey_runs) == 64 ]]'
 }
 
+# A window manager frames the window only once it is on the screen: the window fits the screen
+# frame and all, and a short word leaves it at its size and place.
+framed() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  new_folder framed-short
+  printf 'ox\r\n' >"$folder/words.txt"
+  start
+  wait_for main || return 1   # 427 x 169, as without a frame
+  # Where the window's own area lies on the screen (xdotool's position counts the frame in).
+  [[ $(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left [XY]: *//p' | paste -sd,) == 155,140 ]] ||
+    return 1
+  stop_game
+  new_folder framed-long
+  printf '%s\r\n' "$(printf 'abcdefghijklmnopqrstuvwxyz%.0s' 1 2 3 | head -c 64)" >"$folder/words.txt"
+  start
+  for _ in $(seq 100); do main=$(windows | head -1); [[ -n $main ]] && break; sleep 0.1; done
+  [[ -n $main ]] || return 1
+  frame_on_screen() {
+    local left right x width
+    read -r left right _ < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
+    x=$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left X: *//p')
+    width=$(xwininfo -id "$main" | sed -n 's/.*Width: *//p')
+    [[ -n $left && -n $x ]] && (( x - left >= 0 && x + width + right <= 800 && width > 700 ))
+  }
+  for _ in $(seq 100); do frame_on_screen && break; sleep 0.1; done
+  frame_on_screen
+}
+
 check "the board zooms with its window, and clicks follow" zoomed
 stop_game
 check "a word of 64 letters on a narrow screen: every tile shows" long_word
 stop_game
+check "under a window manager: the frame on the screen too, a short word's window unmoved" framed
+stop_game
+[[ -n ${wm:-} ]] && { kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null; wm=; }
 
 # ---- word lists --------------------------------------------------------------------------------
 
