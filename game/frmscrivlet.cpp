@@ -187,6 +187,10 @@ std::string frmScrivlet::ListName(const std::filesystem::path& path) const {
     return path == builtInPath ? kBuiltInList : path.string();
 }
 
+std::string frmScrivlet::ListForPlayer() const {
+    return wordListName == kBuiltInList ? "the built-in word list" : wordListName;
+}
+
 // A list the player picks is read at once, so that a list with no word is told now; the game in
 // play goes on as it is, and the list is used from the next game on, and at the next run.
 void frmScrivlet::UseWordList(const std::filesystem::path& path) {
@@ -239,9 +243,8 @@ void frmScrivlet::mnuStatistics_Click() {
         {"Best winning streak", std::to_string(here.bestStreak), std::to_string(all.bestStreak)},
         {"Fewest misses in a win", fewest(here), fewest(all)},
     };
-    const std::string list = wordListName == kBuiltInList ? "the built-in word list" : wordListName;
-    if (platform::showTable(form, "Statistics", "Word list: " + list, rows, {"Reset…", "Close"}) ==
-            0 &&
+    if (platform::showTable(form, "Statistics", "Word list: " + ListForPlayer(), rows,
+                            {"Reset…", "Close"}) == 0 &&
         platform::ask(form, "Statistics",
                       "Forget every game played, on every word list? This cannot be undone.",
                       "Reset", "Cancel")) {
@@ -254,14 +257,13 @@ void frmScrivlet::mnuAbout_Click() {
         return;
     }
     Showing showing(telling);
-    const std::string list = wordListName == kBuiltInList ? "the built-in word list" : wordListName;
     platform::aboutBox(
         form, "About Scrivlet", std::string(platform::kProgramName) + " " SCRIVLET_VERSION,
         {"A letter-guessing game: find the secret word before the figure on the gallows is "
          "complete.",
          "Copyright (c) 2026 The Scrivlet authors. Free software under the MIT licence: use, "
          "copy, change and share it freely; it comes with no warranty.",
-         "Words in play: " + list + ".",
+         "Words in play: " + ListForPlayer() + ".",
          "The built-in word list is every word of 3 to 15 lower-case letters in SCOWL's American "
          "English list (Debian's wamerican), Copyright 2000-2011 by Kevin Atkinson: "
          "\"Permission to use, copy, modify, distribute and sell these word lists, the associated "
@@ -395,7 +397,6 @@ bool frmScrivlet::InPlay() const { return !telling && misses < kMissesToLose && 
 void frmScrivlet::Announce(const std::string& what) { form.setAccessibleDescription(what); }
 
 void frmScrivlet::Tell(const std::string& message) {
-    telling = true;
+    Showing showing(telling);
     platform::messageBox(&form, message);
-    telling = false;
 }

@@ -42,6 +42,7 @@ private:
     bool StartGame();
     bool ReadWordList(const std::filesystem::path& path);
     std::string ListName(const std::filesystem::path& path) const;
+    std::string ListForPlayer() const;  // the words in play, as the player reads of them
     void UseWordList(const std::filesystem::path& path);
     void Score(bool won);
     void mnuOpen_Click();

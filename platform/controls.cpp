@@ -36,7 +36,8 @@ constexpr double kSmallestScale = 0.5;
 // How much of a letter still shows once its game is over.
 constexpr double kDimmed = 0.35;
 
-// A font that much larger or smaller, in whichever unit it was given.
+}  // namespace
+
 void scaleFont(QFont& font, double scale) {
     if (font.pointSizeF() > 0) {
         font.setPointSizeF(font.pointSizeF() * scale);
@@ -44,8 +45,6 @@ void scaleFont(QFont& font, double scale) {
         font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
     }
 }
-
-}  // namespace
 
 // A control with a place on the board, in the board's own units; where it is on the screen
 // follows from that and the board's scale.

@@ -9,6 +9,7 @@
 #include "picture.h"
 #include "twips.h"
 
+class QFont;
 class QPushButton;
 class QWidget;
 
@@ -156,4 +157,8 @@ private:
 // The picture a picture box or image control is showing, or null for any other widget. For tests
 // and for describing the board to assistive technology.
 const Picture* shownPicture(const QWidget* control);
+
+// A font that much larger or smaller, in whichever unit it was given: for the text of anything
+// drawn at the board's scale.
+void scaleFont(QFont& font, double scale);
 }  // namespace platform

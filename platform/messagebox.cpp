@@ -34,7 +34,7 @@ void messageBox(const Form* owner, const std::string& text) {
     // desktop's own.
     if (parent != nullptr && owner->scale() > 1) {
         QFont font = box.font();
-        font.setPointSizeF(font.pointSizeF() * owner->scale());
+        scaleFont(font, owner->scale());
         box.setFont(font);
     }
     auto* ok = new QPushButton(QMessageBox::tr("OK"), &box);

@@ -10,13 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 chmod 700 "$work"
 passed=0 failed=0
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  [[ -n ${DBUS_SESSION_BUS_PID:-} ]] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/a11y/session.sh"
 check() {
   if "${@:2}"; then passed=$((passed + 1)); echo "ok   $1"; else failed=$((failed + 1)); echo "FAIL $1"; fi
 }
@@ -29,7 +23,7 @@ export WAYLAND_DISPLAY=scrivlet-test-$$
 pids+=($!)
 for _ in $(seq 100); do [[ -S $work/$WAYLAND_DISPLAY ]] && break; sleep 0.1; done
 [[ -S $work/$WAYLAND_DISPLAY ]] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
-source "$here/a11y/session.sh"
+start_session
 
 folder() { mkdir -p "$work/$1"; cp "$game" "$work/$1/scrivlet"; echo "$work/$1"; }
 run() { QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"; }
