@@ -128,11 +128,11 @@ public:
         }
     }
 
-    // Once the window system knows the frame, the window is fitted with it.
-    void fitWithFrame() {
+    // As it shows: fitted to the screen with its frame, where the window system knows the frame
+    // already (see fitOnceFramed for where it does not).
+    void fitAsShown() {
         create();
-        fitWidth(true);
-        layOut();
+        fitToScreen();
         shownSize_ = size();
     }
 
@@ -250,9 +250,16 @@ private:
     // it showed at: sizes given since are the player's or the window manager's.
     void fitOnceFramed() {
         if (size() == shownSize_ && frameGeometry().size() != size()) {
-            fitWidth(true);
-            layOut();
+            fitToScreen();
         }
+    }
+
+    // Within the screen's free area, frame and all: narrowed where it is wider, and moved where
+    // part of it lies outside.
+    void fitToScreen() {
+        fitWidth(true);
+        layOut();
+        keepOnScreen();
     }
 
     QRect freeArea() const {
@@ -575,8 +582,7 @@ Form::Form(std::string_view name, std::string_view caption, Rect clientArea)
 Form::~Form() = default;
 
 void Form::show() {
-    window_->fitWithFrame();
-    window_->keepOnScreen();
+    window_->fitAsShown();
     // The window itself holds the focus at first, so that no letter is under an unseen mark.
     window_->setFocus();
     window_->show();
