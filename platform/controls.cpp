@@ -278,11 +278,10 @@ private:
         }
         scale_ = scale;
         for (QObject* child : children()) {
-            if (auto* control = dynamic_cast<QWidget*>(child)) {
-                if (auto* placed = dynamic_cast<Placed*>(child)) {
-                    control->setGeometry(onScreen(placed->place));
-                    control->update();
-                }
+            if (auto* placed = dynamic_cast<Placed*>(child)) {
+                auto* control = static_cast<QWidget*>(child);  // every placed control is one
+                control->setGeometry(onScreen(placed->place));
+                control->update();
             }
         }
     }
