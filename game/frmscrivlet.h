@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/record.h"
 #include "game/wordlist.h"
@@ -17,12 +18,10 @@ class frmScrivlet {
 public:
     static constexpr int kMissesToLose = 6;
 
-    // What the record calls the list beside the program.
-    static constexpr const char* kBuiltInList = "built-in";
-
     // Words come from the named list (from the command line), else from the list the player
-    // chose in the game at an earlier run, else from words.txt in folder; random chooses among
-    // them at every game start. The record lives in the desktop's configuration folder.
+    // chose in the game at an earlier run, else from words.txt in folder, beside the other
+    // built-in lists; random chooses among them at every game start. The record lives in the
+    // desktop's configuration folder.
     frmScrivlet(std::filesystem::path folder, platform::RandomSource& random,
                 std::optional<std::filesystem::path> named = std::nullopt);
 
@@ -41,12 +40,16 @@ public:
 private:
     bool StartGame();
     bool ReadWordList(const std::filesystem::path& path);
+    std::filesystem::path BuiltInPath(std::size_t i) const;
+    std::optional<std::size_t> BuiltInAt(const std::filesystem::path& path) const;
     std::string ListName(const std::filesystem::path& path) const;
-    std::string ListForPlayer() const;  // the words in play, as the player reads of them
+    std::string ListForPlayer()
+        const;  // the words of the game in play, as the player reads of them
     void UseWordList(const std::filesystem::path& path);
+    void MarkChosenList();
     void Score(bool won);
     void mnuOpen_Click();
-    void mnuBuiltIn_Click();
+    void mnuList_Click(std::size_t i);
     void mnuStatistics_Click();
     void mnuAbout_Click();
     void mnuQuit_Click();
@@ -76,12 +79,13 @@ private:
     int misses = 0;
     bool telling = false;  // a message box or another of the game's boxes is open
 
-    std::filesystem::path builtInPath;   // words.txt beside the program
-    std::filesystem::path wordListPath;  // read at every game start
-    bool rememberedList = false;         // wordListPath is the choice of an earlier run
-    WordList wordList;                   // the words of the last good reading of a list
-    std::string wordListName;            // that list, as the record names it
-    std::string gameList;                // the list of the game in play, as the record names it
+    std::filesystem::path folder;                 // the program's, where the built-in lists are
+    std::vector<platform::Form::Choice> mnuList;  // a command for each built-in list
+    std::filesystem::path wordListPath;           // read at every game start
+    bool rememberedList = false;                  // wordListPath is the choice of an earlier run
+    WordList wordList;                            // the words of the last good reading of a list
+    std::string wordListName;                     // that list, as the record names it
+    std::string gameList;  // the list of the game in play, as the record names it
     platform::RandomSource& random;
 
     platform::SettingsFile settingsFile;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "game/latinfold.h"
+
 namespace {
 
 // What each byte is to the reader: a letter (its upper case), a blank, a line end or anything else.
@@ -24,6 +26,44 @@ constexpr std::array<unsigned char, 256> kClass = [] {
 
 unsigned char classOf(char c) { return kClass[static_cast<unsigned char>(c)]; }
 bool isLetter(char c) { return classOf(c) > kLineEnd; }
+// A byte of a word: a letter A to Z, or a byte of a letter outside ASCII.
+bool inWord(char c) { return isLetter(c) || static_cast<unsigned char>(c) >= 0x80; }
+
+// The letter outside ASCII whose UTF-8 bytes start at text: how many bytes it takes, with the
+// letters A to Z it is played as written at out; 0 where it is no Latin letter or no UTF-8. A
+// combining accent adds no letter and belongs to the letter before it, so it counts only after
+// one (afterLetter). The bytes must go on at least two past the first, as line ends do.
+std::size_t foldLatin(const char* text, char*& out, bool afterLetter) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    // Every Latin letter is below U+1000 or in U+1E00 to U+FFFF: two or three bytes.
+    const std::size_t n = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : 0;
+    if (n == 0) {
+        return 0;
+    }
+    char32_t code = lead & (n == 2 ? 0x1F : 0x0F);
+    for (std::size_t i = 1; i < n; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = code << 6 | (next & 0x3F);
+    }
+    if (n == 3 && code < 0x800) {
+        return 0;  // the long way of writing a shorter code, which UTF-8 forbids
+    }
+    if (code >= kCombiningFirst && code <= kCombiningLast) {
+        return afterLetter ? n : 0;
+    }
+    for (const LatinBlock& block : kLatinBlocks) {
+        if (code >= block.first && code <= block.last) {
+            const std::string_view letters = block.letters[code - block.first];
+            std::memcpy(out, letters.data(), letters.size());
+            out += letters.size();
+            return letters.empty() ? 0 : n;
+        }
+    }
+    return 0;
+}
 
 // Stands in for a line already known to be unplayable, however long it was.
 constexpr char kUnplayable = '\0';
@@ -40,7 +80,7 @@ std::uint64_t nonLetters(std::uint64_t block) {
 }
 
 // What decides the fate of a line still unfinished at the end of a piece, in at most kCarry
-// bytes: a blank for blanks before the word, its letters, a blank for blanks after it; or
+// bytes: a blank for blanks before the word, its bytes, a blank for blanks after it; or
 // kUnplayable alone once nothing that follows could make the line a word.
 std::size_t shorten(const char* line, std::size_t length, char* into) {
     std::size_t at = 0, out = 0;
@@ -51,7 +91,7 @@ std::size_t shorten(const char* line, std::size_t length, char* into) {
         ++at;
     }
     const std::size_t first = at;
-    while (at < length && isLetter(line[at])) {
+    while (at < length && inWord(line[at])) {
         ++at;
     }
     const std::size_t letters = at - first;
@@ -59,7 +99,7 @@ std::size_t shorten(const char* line, std::size_t length, char* into) {
     while (at < length && classOf(line[at]) == kBlank) {
         ++at;
     }
-    if (at < length || letters > kMaxWordLength) {
+    if (at < length || letters > kMaxWordBytes) {
         into[0] = kUnplayable;
         return 1;
     }
@@ -174,26 +214,41 @@ void WordList::Reader::takeLines(char* text, std::size_t at, std::size_t end) {
         while (classOf(text[at]) == kBlank) {
             ++at;
         }
-        // The letters of the word, sixteen bytes at a time, copied upper case: most words take
-        // one step, so the loop's end is rarely mispredicted.
-        for (std::size_t n = 16; n == 16; at += n, out += n) {
-            std::uint64_t low, high;
-            std::memcpy(&low, text + at, 8);
-            std::memcpy(&high, text + at + 8, 8);
-            const std::uint64_t lowStop = nonLetters(low), highStop = nonLetters(high);
-            n = lowStop    ? std::size_t(std::countr_zero(lowStop)) / 8
-                : highStop ? 8 + std::size_t(std::countr_zero(highStop)) / 8
-                           : 16;
-            low &= ~(kOnes * 0x20);
-            high &= ~(kOnes * 0x20);
-            std::memcpy(out, &low, 8);
-            std::memcpy(out + 8, &high, 8);
+        const std::size_t start = at;
+        for (;;) {
+            // The letters A to Z, sixteen bytes at a time, copied upper case: most words take
+            // one step, so the loop's end is rarely mispredicted.
+            for (std::size_t n = 16; n == 16; at += n, out += n) {
+                std::uint64_t low, high;
+                std::memcpy(&low, text + at, 8);
+                std::memcpy(&high, text + at + 8, 8);
+                const std::uint64_t lowStop = nonLetters(low), highStop = nonLetters(high);
+                n = lowStop    ? std::size_t(std::countr_zero(lowStop)) / 8
+                    : highStop ? 8 + std::size_t(std::countr_zero(highStop)) / 8
+                               : 16;
+                low &= ~(kOnes * 0x20);
+                high &= ~(kOnes * 0x20);
+                std::memcpy(out, &low, 8);
+                std::memcpy(out + 8, &high, 8);
+            }
+            if (static_cast<unsigned char>(text[at]) < 0x80) {
+                break;
+            }
+            // No letter's tiles take more bytes than the letter itself, so they fit where the
+            // text was reckoned.
+            const std::size_t n = foldLatin(text + at, out, out != begin);
+            if (n == 0) {
+                break;  // the byte left at `at` is no line end, so the line is skipped
+            }
+            at += n;
         }
+        const std::size_t bytes = at - start;
         while (classOf(text[at]) == kBlank) {
             ++at;
         }
         const auto length = std::size_t(out - begin);
-        if (classOf(text[at]) == kLineEnd && length > 0 && length <= kMaxWordLength) {
+        if (classOf(text[at]) == kLineEnd && length > 0 && length <= kMaxWordLength &&
+            bytes <= kMaxWordBytes) {
             if (count % kMarkEvery == 0) {
                 list_.marks_.push_back(std::size_t(begin - words));
             }

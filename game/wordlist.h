@@ -10,6 +10,11 @@
 // Longer words would not be a game: one tile each, far past the window's edge.
 inline constexpr std::size_t kMaxWordLength = 64;
 
+// The most bytes a word may take in the file. Every Latin letter takes at most three bytes in
+// UTF-8, so this leaves room for an accent written apart from its letter, too; a line must end
+// within reach for the reader to hold it while a piece of the file is still to come.
+inline constexpr std::size_t kMaxWordBytes = 4 * kMaxWordLength;
+
 // The largest word list file the game reads. Every English word there is fits in a few MiB, so a
 // larger file is no word list: refusing it at once spares the player a long wait and the memory.
 inline constexpr std::size_t kMaxWordListBytes = std::size_t(64) << 20;
@@ -19,7 +24,11 @@ inline constexpr std::size_t kMaxWordListBytes = std::size_t(64) << 20;
 //
 // One word per line; a line ends at CR LF, LF or CR, and the last one needs no ending. Spaces and
 // tabs around a word are dropped and case is ignored; a byte order mark at the start is skipped.
-// Every other line is skipped.
+// A word is written in letters of the Latin script, in UTF-8: an accented letter is played as its
+// plain letter (É is E, Ñ is N) and a ligature or sharp s as the letters it is made of (Æ is AE,
+// ß is SS), so its length is counted in those; an accent may also follow its letter as a
+// combining mark. Every other line (another script, bytes that are not UTF-8, digits, hyphens,
+// apostrophes, a blank inside) is skipped.
 class WordList {
 public:
     class Reader;
@@ -76,8 +85,8 @@ private:
     // afterwards: a buffer taken from the heap at every new game left holes that the heap grew
     // around, a step of 0.1 MiB or so over the first games.
     static constexpr std::size_t kPiece = 128 * 1024;
-    // What is kept of a line that runs past the end of a piece: a blank, the letters, a blank.
-    static constexpr std::size_t kCarry = kMaxWordLength + 2;
+    // What is kept of a line that runs past the end of a piece: a blank, the word, a blank.
+    static constexpr std::size_t kCarry = kMaxWordBytes + 2;
     // Line ends written after the lines being read stop every scan without a bounds check.
     static constexpr std::size_t kStop = 16;
 

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -35,6 +36,9 @@ constexpr double kSmallestScale = 0.5;
 
 // How much of a letter still shows once its game is over.
 constexpr double kDimmed = 0.35;
+
+// Where a menu choice keeps whether the game wants its check mark shown.
+constexpr const char* kWanted = "scrivletChecked";
 
 }  // namespace
 
@@ -599,6 +603,44 @@ void Form::addCommand(std::string_view text, std::string_view keys, std::functio
     QObject::connect(action, &QAction::triggered, window_.get(),
                      [handler = std::move(handler)] { handler(); });
     window_->addAction(action);
+}
+
+Form::Choice Form::addChoice(std::string_view text, std::function<void()> handler) {
+    // One set of choices a window: the menu draws them as one of a set (radio buttons), and
+    // allows none chosen, as while a list of the player's own is in use.
+    auto* group = window_->findChild<QActionGroup*>("choices");
+    if (group == nullptr) {
+        group = new QActionGroup(window_.get());
+        group->setObjectName("choices");
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    }
+    auto* action = new QAction(qs(text), group);
+    action->setCheckable(true);
+    // Choosing moves the mark before the handler runs; the game says where it belongs.
+    const auto asWanted = [group] {
+        for (QAction* choice : group->actions()) {
+            choice->setChecked(choice->property(kWanted).toBool());
+        }
+    };
+    QObject::connect(action, &QAction::triggered, window_.get(),
+                     [asWanted, handler = std::move(handler)] {
+                         asWanted();
+                         handler();
+                         asWanted();
+                     });
+    window_->addAction(action);
+    return Choice(action);
+}
+
+void Form::Choice::setChecked(bool checked) {
+    action_->setProperty(kWanted, checked);
+    action_->setChecked(checked);
+}
+
+void Form::addSeparator() {
+    auto* separator = new QAction(window_.get());
+    separator->setSeparator(true);
+    window_->addAction(separator);
 }
 
 void Form::close() { window_->close(); }

@@ -9,6 +9,7 @@
 #include "picture.h"
 #include "twips.h"
 
+class QAction;
 class QFont;
 class QPushButton;
 class QWidget;
@@ -49,6 +50,21 @@ public:
     // A command of the window's context menu (right button, or the Menu key), in the order
     // added, also reached with its keys ("Ctrl+O"; none when empty) while the window is active.
     void addCommand(std::string_view text, std::string_view keys, std::function<void()> handler);
+    // A command that is one of a set of choices, shown with a mark while setChecked(true) says so,
+    // whatever the handler did when chosen; at most one of the set is marked. The handle stays
+    // valid as long as the form.
+    class Choice {
+    public:
+        void setChecked(bool checked);
+
+    private:
+        friend class Form;
+        explicit Choice(QAction* action) : action_(action) {}
+        QAction* action_;
+    };
+    Choice addChoice(std::string_view text, std::function<void()> handler);
+    // A line in the menu between the commands added before and after.
+    void addSeparator();
     // Closes the window, as its close button does.
     void close();
 

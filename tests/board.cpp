@@ -230,3 +230,14 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
 }
+
+void copyBuiltInLists(const QString& folder) {
+    const QDir data(SCRIVLET_DATA_DIR);
+    QFile::remove(folder + "/words.txt");
+    QVERIFY(QFile::copy(data.filePath("words.txt"), folder + "/words.txt"));
+    QVERIFY(QDir(folder).mkpath("words"));
+    for (const QString& name : QDir(data.filePath("words")).entryList(QDir::Files)) {
+        QFile::remove(folder + "/words/" + name);
+        QVERIFY(QFile::copy(data.filePath("words/" + name), folder + "/words/" + name));
+    }
+}

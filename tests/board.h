@@ -137,6 +137,9 @@ void pressButton(QWidget* box, const QString& caption);
 // Writes a file of the test's, with the folders it needs.
 void writeFile(const QString& path, const QByteArray& bytes);
 
+// Puts the game's own built-in word lists in folder, as the build does beside the program.
+void copyBuiltInLists(const QString& folder);
+
 // Click the letters one after another.
 void play(GameFixture& fixture, const char* letters);
 

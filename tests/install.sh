@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 prefix=$work/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/scrivlet lib/scrivlet/scrivlet lib/scrivlet/words.txt share/doc/scrivlet/words.txt.COPYRIGHT \
+for f in bin/scrivlet lib/scrivlet/scrivlet lib/scrivlet/words.txt lib/scrivlet/words/fr.txt share/doc/scrivlet/wordlists.COPYRIGHT \
          share/doc/scrivlet/copyright share/doc/scrivlet/changelog.gz share/man/man6/scrivlet.6.gz \
          share/applications/org.scrivlet.Scrivlet.desktop share/metainfo/org.scrivlet.Scrivlet.metainfo.xml \
          share/icons/hicolor/48x48/apps/org.scrivlet.Scrivlet.png share/icons/hicolor/256x256/apps/org.scrivlet.Scrivlet.png; do

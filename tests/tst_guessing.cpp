@@ -38,6 +38,34 @@ private Q_SLOTS:
         QCOMPARE(fixture.board().stage, 0);
     }
 
+    // A word with accents is played in the letters A to Z: E uncovers every E, É and È at
+    // once, and a sharp s is two tiles of S.
+    void accentedWords_data() {
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QString>("guesses");
+        QTest::addColumn<QStringList>("tiles");
+        QTest::newRow("été") << QByteArray("\xC3\xA9t\xC3\xA9\n") << "E"
+                             << QStringList{"___", "E_E"};
+        QTest::newRow("straße") << QByteArray("Stra\xC3\x9F\x65\n") << "SE"
+                                << QStringList{"_______", "S___SS_", "S___SSE"};
+        QTest::newRow("Œuvre, written apart")
+            << QByteArray("\xC5\x92uvre\xCC\x81\n") << "O" << QStringList{"______", "O_____"};
+    }
+
+    void accentedWords() {
+        QFETCH(QByteArray, word);
+        QFETCH(QString, guesses);
+        QFETCH(QStringList, tiles);
+        GameFixture fixture(word);
+        QVERIFY(fixture.game().Load());
+        QCOMPARE(fixture.board().tiles, tiles[0]);
+        for (int i = 0; i < guesses.size(); ++i) {
+            fixture.click(char(guesses[i].unicode()));
+            QCOMPARE(fixture.board().tiles, tiles[i + 1]);
+        }
+        QCOMPARE(fixture.game().lettersLeftNow(), int(tiles.last().count('_')));
+    }
+
     void missAddsAPartOfTheFigure() {
         GameFixture fixture("letter\r\n");
         QVERIFY(fixture.game().Load());

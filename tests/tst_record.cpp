@@ -260,7 +260,7 @@ private Q_SLOTS:
             QCOMPARE(answerer.answered, 2);
             QCOMPARE(answerer.unexpected, 0);
         }
-        QVERIFY2(shown.contains("Word list: the built-in word list"), qPrintable(shown));
+        QVERIFY2(shown.contains("Word list: English, medium"), qPrintable(shown));
         for (const char* row : {"Games won</td><td align=\"right\">1</td><td align=\"right\">1",
                                 "Games lost</td><td align=\"right\">1</td><td align=\"right\">1",
                                 "Fewest misses in a win</td><td align=\"right\">2"}) {

@@ -126,8 +126,42 @@ private Q_SLOTS:
         QTest::newRow("hyphen") << QByteArray("well-known\r\nok\r\n") << "OK" << 1 << 1;
         QTest::newRow("apostrophe") << QByteArray("don't\r\nok\r\n") << "OK" << 1 << 1;
         QTest::newRow("two words") << QByteArray("ice cream\r\nok\r\n") << "OK" << 1 << 1;
-        QTest::newRow("UTF-8 accent") << QByteArray("caf\xC3\xA9\r\nok\r\n") << "OK" << 1 << 1;
+        // Letters of the Latin script are played as the letters A to Z they are made of.
+        QTest::newRow("accents") << QByteArray(
+                                        "caf\xC3\xA9\r\n\xC3\xA9t\xC3\xA9\r\nNA\xC3\x8FVE\r\n")
+                                 << "CAFE,ETE,NAIVE" << 0 << 0;
+        QTest::newRow("sharp s and ligatures")
+            << QByteArray("stra\xC3\x9F\x65\r\n\xC5\x93uvre\r\n\xC3\x86sir\r\n\xEF\xAC\x81n\r\n")
+            << "STRASSE,OEUVRE,AESIR,FIN" << 0 << 0;
+        QTest::newRow("capital sharp s, eng, thorn")
+            << QByteArray("\xE1\xBA\x9E\r\n\xC5\x8B\r\n\xC3\xBE\r\n") << "SS,NG,TH" << 0 << 0;
+        QTest::newRow("accent written apart")
+            << QByteArray("e\xCC\x81te\xCC\x81\r\n") << "ETE" << 0 << 0;
+        QTest::newRow("accent with no letter")
+            << QByteArray("\xCC\x81te\r\nok\r\n") << "OK" << 1 << 1;
+        QTest::newRow("accent after a blank")
+            << QByteArray("ete \xCC\x81\r\nok\r\n") << "OK" << 1 << 1;
+        QTest::newRow("another script")
+            << QByteArray("\xCE\xB1\xCE\xB2\r\n\xD0\xB4\xD0\xB0\r\nok\r\n") << "OK" << 2 << 1;
+        QTest::newRow("not a letter among the letters")
+            << QByteArray("a\xC3\x97\x62\r\nok\r\n") << "OK" << 1 << 1;
         QTest::newRow("Latin-1 accent") << QByteArray("na\xEFve\r\nok\r\n") << "OK" << 1 << 1;
+        QTest::newRow("UTF-8 cut short") << QByteArray("caf\xC3\r\nok\r\n") << "OK" << 1 << 1;
+        QTest::newRow("UTF-8 the long way")
+            << QByteArray("caf\xE0\x83\xA9\r\nok\r\n") << "OK" << 1 << 1;
+        QTest::newRow("a lone continuation byte")
+            << QByteArray("caf\xA9\r\nok\r\n") << "OK" << 1 << 1;
+        // Counted in tiles: 32 sharp s are 64 of them, 33 too many.
+        QTest::newRow("64 tiles") << QByteArray("\xC3\x9F").repeated(32) + "\r\n"
+                                  << QString(64, 'S') << 0 << 0;
+        QTest::newRow("65 tiles") << QByteArray("s") + QByteArray("\xC3\x9F").repeated(32) +
+                                         "\r\nok\r\n"
+                                  << "OK" << 1 << 1;
+        // However few its tiles, a word may not run on for more bytes than a reader holds.
+        QTest::newRow("most bytes") << "e" + QByteArray("\xCC\x81").repeated(127) + "\r\n"
+                                    << "E" << 0 << 0;
+        QTest::newRow("a byte too many") << "e" + QByteArray("\xCC\x81").repeated(128) + "\r\nok"
+                                         << "OK" << 1 << 1;
         QTest::newRow("NUL inside") << QByteArray("ap\0ple\r\nok\r\n", 12) << "OK" << 1 << 1;
         QTest::newRow("empty file") << QByteArray() << "" << 0 << 0;
         // The bytes either side of A-Z and a-z, inside words long enough to be read in blocks.
@@ -168,6 +202,47 @@ private Q_SLOTS:
             QTEST(int(pieces.skipped()), "skipped");
             QTEST(int(pieces.firstSkippedLine()), "firstSkipped");
         }
+    }
+
+    // Debian's word lists of other languages play as a player's own list: every line of Latin
+    // letters is a word, however accented, and only the others (apostrophes, hyphens, dots) are
+    // skipped. Counted here with Qt's own idea of a letter.
+    void debianWordLists_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("atLeastAccented");
+        QTest::newRow("wfrench") << "/usr/share/dict/french" << 100000;
+        QTest::newRow("wngerman") << "/usr/share/dict/ngerman" << 50000;
+        QTest::newRow("wspanish") << "/usr/share/dict/spanish" << 10000;
+    }
+
+    void debianWordLists() {
+        QFETCH(QString, path);
+        QFETCH(int, atLeastAccented);
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly),
+                 "needs Debian's wfrench, wngerman and wspanish (scripts/deps test)");
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        int words = 0, accented = 0, others = 0;
+        for (const QByteArray& line : lines.mid(0, lines.size() - 1)) {  // the last ends the file
+            const QString word = QString::fromUtf8(line);
+            const bool latin =
+                !word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar c) {
+                    return c.isLetter() && c.script() == QChar::Script_Latin;
+                });
+            if (!latin) {
+                ++others;
+                continue;
+            }
+            ++words;
+            if (std::any_of(line.begin(), line.end(), [](char c) { return c & 0x80; })) {
+                ++accented;
+            }
+        }
+        const WordListFile reading = readWordListFile(path.toStdString());
+        QCOMPARE(QString::fromStdString(reading.error), QString());
+        QCOMPARE(reading.words.size(), std::size_t(words));
+        QCOMPARE(reading.words.skipped(), std::size_t(others));
+        QVERIFY2(accented >= atLeastAccented, qPrintable(QString::number(accented)));
     }
 
     // More lines than the old fixed store held are all read.

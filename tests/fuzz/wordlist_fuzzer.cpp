@@ -7,8 +7,10 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "game/latinfold.h"
 #include "game/wordlist.h"
 
 namespace {
@@ -41,6 +43,39 @@ std::vector<std::string> naiveLines(std::string_view bytes) {
     return lines;
 }
 
+// The code point whose UTF-8 bytes start at line[i], and how many bytes it takes; 0 bytes for
+// anything that is not UTF-8.
+std::pair<char32_t, std::size_t> decode(const std::string& line, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(line[k]); };
+    std::size_t n = 0;
+    char32_t code = 0;
+    if (byte(i) < 0x80) {
+        return {byte(i), 1};
+    } else if (byte(i) >= 0xC0 && byte(i) < 0xE0) {
+        n = 2, code = byte(i) & 0x1F;
+    } else if (byte(i) >= 0xE0 && byte(i) < 0xF0) {
+        n = 3, code = byte(i) & 0x0F;
+    } else if (byte(i) >= 0xF0 && byte(i) < 0xF8) {
+        n = 4, code = byte(i) & 0x07;
+    } else {
+        return {0, 0};
+    }
+    if (i + n > line.size()) {
+        return {0, 0};
+    }
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            return {0, 0};
+        }
+        code = code << 6 | (byte(i + k) & 0x3F);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[n] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return {0, 0};
+    }
+    return {code, n};
+}
+
 std::string naiveWord(const std::string& line) {
     std::size_t first = 0, last = line.size();
     while (first < last && (line[first] == ' ' || line[first] == '\t')) {
@@ -49,15 +84,34 @@ std::string naiveWord(const std::string& line) {
     while (last > first && (line[last - 1] == ' ' || line[last - 1] == '\t')) {
         --last;
     }
+    if (last - first > kMaxWordBytes) {
+        return {};
+    }
+    const std::string text = line.substr(first, last - first);
     std::string word;
-    for (std::size_t i = first; i < last; ++i) {
-        const char c = line[i];
-        if (c >= 'a' && c <= 'z') {
-            word += char(c - 32);
-        } else if (c >= 'A' && c <= 'Z') {
-            word += c;
-        } else {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [code, n] = decode(text, i);
+        if (n == 0) {
             return {};
+        }
+        i += n;
+        if (code >= 'a' && code <= 'z') {
+            word += char(code - 32);
+        } else if (code >= 'A' && code <= 'Z') {
+            word += char(code);
+        } else if (code >= kCombiningFirst && code <= kCombiningLast && !word.empty()) {
+            continue;
+        } else {
+            std::string_view letters;
+            for (const LatinBlock& block : kLatinBlocks) {
+                if (code >= block.first && code <= block.last) {
+                    letters = block.letters[code - block.first];
+                }
+            }
+            if (letters.empty()) {
+                return {};
+            }
+            word += letters;
         }
     }
     return word.size() <= kMaxWordLength ? word : std::string();
