@@ -1,11 +1,59 @@
-// The baseline for start-up: a bare Qt window with a label, of the game window's size and place.
+// The baselines: a bare Qt window with a label, of the game window's size and place. Started
+// with --keys, it also answers keys as plainly as Qt allows: a letter changes the label's text,
+// B opens a message box, and Enter remakes a handful of widgets.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class Keys final : public QLabel {
+public:
+    Keys() : QLabel("Scrivlet") { remake(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_B) {
+            QMessageBox box(QMessageBox::NoIcon, "Scrivlet", "A message box", QMessageBox::Ok,
+                            this);
+            box.exec();
+        } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            remake();
+        } else if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+            setText(text() == "Scrivlet" ? event->text() : "Scrivlet");
+        }
+    }
+
+private:
+    // As many widgets as a new game's letters and tiles.
+    void remake() {
+        widgets_.clear();
+        for (int i = 0; i < 30; ++i) {
+            auto label = std::make_unique<QLabel>(QString(QChar('A' + i % 26)), this);
+            label->setGeometry(136 + 18 * (i % 13), 16 + 24 * (i / 13), 16, 23);
+            label->show();
+            widgets_.push_back(std::move(label));
+        }
+    }
+
+    std::vector<std::unique_ptr<QLabel>> widgets_;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QLabel window("Scrivlet");
-    window.setGeometry(155, 140, 427, 169);
-    window.show();
+    std::unique_ptr<QLabel> window;
+    if (argc > 1 && std::strcmp(argv[1], "--keys") == 0) {
+        window = std::make_unique<Keys>();
+    } else {
+        window = std::make_unique<QLabel>("Scrivlet");
+    }
+    window->setGeometry(155, 140, 427, 169);
+    window->show();
     return QApplication::exec();
 }

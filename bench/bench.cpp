@@ -2,6 +2,9 @@
 // "Performance". Started by bench/run; with "--child ..." it is one measured start-up.
 #include <benchmark/benchmark.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
@@ -26,6 +29,7 @@
 #include "game/frmscrivlet.h"
 #include "game/record.h"
 #include "game/wordlistfile.h"
+#include "keypaint.h"
 #include "platform/files.h"
 #include "platform/messagebox.h"
 #include "platform/program.h"
@@ -155,8 +159,10 @@ void BM_RecordSave(benchmark::State& state) {
         record.addGame("built-in", true, 1);  // a record of some games, on two lists
         record.addGame("/home/me/spelling.txt", false, 6);
     }
+    record.waitForSaves();
     for (auto _ : state) {
         record.addGame("built-in", true, 2);
+        record.waitForSaves();  // saved on a thread of its own, timed to the end
     }
 }
 
@@ -268,6 +274,13 @@ int child(const std::string& what, const std::string& folder, int games) {
     return 0;
 }
 
+// The game measured from outside: the one built here, or another build named in
+// SCRIVLET_BENCH_GAME (the program before a change, say) for a side-by-side run.
+std::string gameProgram() {
+    const char* other = std::getenv("SCRIVLET_BENCH_GAME");
+    return other != nullptr && *other != '\0' ? other : SCRIVLET_GAME;
+}
+
 constexpr int kStartUps = 25;
 
 double median(std::vector<double> values) {
@@ -316,7 +329,7 @@ void BM_ProcessStartUp(benchmark::State& state) {
     std::vector<double> game, bare, gameMemory, bareMemory;
     for (auto _ : state) {
         for (int run = 0; run < kStartUps; ++run) {
-            const FirstPaint g = measureFirstPaint(SCRIVLET_GAME);
+            const FirstPaint g = measureFirstPaint(gameProgram());
             const FirstPaint b = measureFirstPaint(SCRIVLET_BARE);
             if (g.seconds <= 0 || b.seconds <= 0) {
                 state.SkipWithError("a program never painted (is DISPLAY an X server?)");
@@ -353,6 +366,102 @@ void BM_Memory(benchmark::State& state, const std::string& what) {
     state.counters["anon_after_1000_MiB"] = double(run.anonymousAfterGames) / 1048576;
 }
 
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[std::size_t(p * double(values.size() - 1) + 0.5)];
+}
+
+// Another process writing to the disk the record is on, in its own process group, bounded in
+// size (64 MiB, written again and again) and gone with this object.
+class BusyDisk {
+public:
+    explicit BusyDisk(const QString& folder) {
+        const std::string script = "while :; do dd if=/dev/zero of='" + folder.toStdString() +
+                                   "/busy' bs=1M count=64 oflag=direct conv=notrunc "
+                                   "status=none; done";
+        const char* argv[] = {"sh", "-c", script.c_str(), nullptr};
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+        if (posix_spawn(&pid_, "/bin/sh", nullptr, &attributes, const_cast<char**>(argv),
+                        environ) != 0) {
+            pid_ = 0;
+        }
+        posix_spawnattr_destroy(&attributes);
+    }
+    ~BusyDisk() {
+        if (pid_ > 0) {
+            kill(-pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+private:
+    pid_t pid_ = 0;
+};
+
+constexpr int kRounds = 40;
+const char* const kRows[] = {"hit", "miss", "box after the sixth miss", "box after the win",
+                             "PLAY AGAIN"};
+
+// The waits a player meets in a game, key to painted pixels in a real X server, for the game
+// and for a bare Qt program doing the same thing, a round of each in turn: a game lost to six
+// misses and a game won, each with its box answered and PLAY AGAIN pressed, all with the keys.
+void BM_PlayersWaits(benchmark::State& state, bool busyDisk) {
+    QTemporaryDir dir(QDir::currentPath() + "/scrivlet-waits-XXXXXX");  // on a disk, not in memory
+    const QString list = dir.filePath("quiz.txt");
+    QFile file(list);
+    file.open(QIODevice::WriteOnly);
+    file.write("quiz\n");
+    file.close();
+    using S = KeyStep;
+    Program game{{gameProgram(), list.toStdString()},
+                 {"XDG_CONFIG_HOME=" + dir.filePath("config").toStdString()},
+                 {{"hit", "q"},
+                  {"miss", "a"},
+                  {"hit", "u"},
+                  {"miss", "b"},
+                  {"hit", "i"},
+                  {"miss", "c"},
+                  {"miss", "d"},
+                  {"miss", "e"},
+                  {"box after the sixth miss", "f", S::NewWindow},
+                  {"", "Return"},
+                  {"PLAY AGAIN", "Return"},
+                  {"hit", "q"},
+                  {"hit", "u"},
+                  {"hit", "i"},
+                  {"box after the win", "z", S::NewWindow},
+                  {"", "Return"},
+                  {"PLAY AGAIN", "Return"}}};
+    Program bare{{SCRIVLET_BARE, "--keys"}, {}, {}};
+    for (const KeyStep& step : game.round) {
+        bare.round.push_back(step.answer == S::NewWindow ? S{step.row, "b", S::NewWindow}
+                             : step.key == "Return"      ? S{step.row, "Return"}
+                                                         : S{step.row, "l"});
+    }
+    std::pair<Waits, Waits> waits;
+    for (auto _ : state) {
+        std::optional<BusyDisk> busy;
+        if (busyDisk) {
+            busy.emplace(dir.path());
+        }
+        waits = measureKeysToPaint(game, bare, kRounds);
+    }
+    if (waits.first.size() != std::size(kRows) || waits.second.size() != std::size(kRows)) {
+        state.SkipWithError("a program did not answer (is DISPLAY an X server?)");
+        return;
+    }
+    for (const char* row : kRows) {
+        const std::string name(row);
+        state.counters[name + ":game_median_ms"] = median(waits.first[name]) * 1e3;
+        state.counters[name + ":bare_median_ms"] = median(waits.second[name]) * 1e3;
+        state.counters[name + ":game_p95_ms"] = percentile(waits.first[name], 0.95) * 1e3;
+        state.counters[name + ":bare_p95_ms"] = percentile(waits.second[name], 0.95) * 1e3;
+    }
+}
+
 BENCHMARK(BM_ReadAndCountLines)->Arg(45'000)->Arg(450'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadAndPick)->Arg(45'000)->Arg(450'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayAgainCycle)->Unit(benchmark::kMicrosecond);
@@ -360,6 +469,14 @@ BENCHMARK(BM_RecordSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveFileBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProcessStartUp)
     ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlayersWaits, quiet, false)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlayersWaits, busy_disk, true)
     ->Iterations(1)
     ->Repetitions(1)
     ->Unit(benchmark::kMillisecond);
@@ -424,6 +541,20 @@ public:
             "| resident memory 1 s after the first paint | %.2f MiB | bare Qt window with a "
             "label: %.2f MiB | %.2fx | 1.05x |\n",
             gameRss, bareRss, gameRss / bareRss);
+        for (const char* disk : {"quiet", "busy_disk"}) {
+            for (const char* row : kRows) {
+                const std::string key = std::string("BM_PlayersWaits/") + disk + ":" + row + ":";
+                const double game = counters_[key + "game_median_ms"],
+                             bare = counters_[key + "bare_median_ms"],
+                             game95 = counters_[key + "game_p95_ms"],
+                             bare95 = counters_[key + "bare_p95_ms"];
+                std::printf(
+                    "| key to paint, %s%s: median, 95th percentile | %.2f ms, %.2f ms | bare Qt: "
+                    "%.2f ms, %.2f ms | %.2fx, %.2fx | 1.05x |\n",
+                    row, std::strcmp(disk, "quiet") == 0 ? "" : " (disk busy)", game, game95, bare,
+                    bare95, game / bare, game95 / bare95);
+            }
+        }
         const double game = counters_["BM_Memory/game:rss_MiB"],
                      bare = counters_["BM_Memory/bare:rss_MiB"];
         const double settled = counters_["BM_Memory/game:rss_after_100_MiB"],

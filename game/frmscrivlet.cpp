@@ -111,10 +111,11 @@ bool frmScrivlet::StartGame() {
     misses = 0;
     ShowGallows(0);
 
+    // The new tiles and buttons are placed and ordered while hidden, and shown last: a control
+    // moved or restacked while it shows has its old and new places drawn again.
     const int n = int(secretWord.size());
     for (int i = 1; i < n; ++i) {
         imgSpace.create(i);
-        imgSpace[i].setVisible(true);
         imgSpace[i].setLeft(imgSpace[i - 1].left() + imgSpace[i - 1].width() + kGap);
     }
     for (int i = 0; i < n; ++i) {
@@ -125,7 +126,6 @@ bool frmScrivlet::StartGame() {
     form.showWidth(imgSpace[last].left() + imgSpace[last].width() + kRightMargin);
     for (int k = 1; k <= 12; ++k) {
         imgLetter.create(k);
-        imgLetter[k].setVisible(true);
         imgLetter[k].setLeft(imgLetter[k - 1].left() + imgLetter[k - 1].width() + kGap);
         imgLetter[k].setPicture(images().picLet(k));
         imgLetter[k].setAccessibleName(letters[std::size_t(k)]);
@@ -133,7 +133,6 @@ bool frmScrivlet::StartGame() {
     // New buttons copy button 0's place, which is in the first row.
     for (int k = 14; k <= 25; ++k) {
         imgLetter.create(k);
-        imgLetter[k].setVisible(true);
         imgLetter[k].setTop(imgLetter[k - 1].top());
         imgLetter[k].setLeft(imgLetter[k - 1].left() + imgLetter[k - 1].width() + kGap);
         imgLetter[k].setPicture(images().picLet(k));
@@ -142,6 +141,12 @@ bool frmScrivlet::StartGame() {
     // New buttons also copy button 0's enabled state, which the last game left off.
     EnableLetters(true);
     OrderForReading();
+    for (int i = 1; i < n; ++i) {
+        imgSpace[i].setVisible(true);
+    }
+    for (int k = 1; k < 26; ++k) {
+        imgLetter[k].setVisible(true);  // 13 shows already
+    }
     Announce("a new word of " + std::to_string(n) + (n == 1 ? " letter" : " letters"));
     return true;
 }

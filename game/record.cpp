@@ -36,19 +36,28 @@ void Tally::add(bool gameWon, int misses) {
     }
 }
 
-void Record::load() {
-    std::optional<std::string> damage = file_.reload();
+Record::Record(platform::SettingsFile& file) : file_(file) {}
+
+Record::~Record() {
+    // Qt's settings belong to the thread that made them, and go on it.
+    saver_.post([this] { savingFile_.reset(); });
+}
+
+void Record::load() { setAsideIfDamaged(file_, data_); }
+
+// Reads file into data; where it is damaged, sets it aside with a line on standard error and
+// starts data anew.
+void Record::setAsideIfDamaged(platform::SettingsFile& file, Data& data) {
+    std::optional<std::string> damage = file.reload();
     if (!damage) {
-        damage = read();
+        damage = read(file, data);
     }
     if (!damage) {
         return;
     }
-    total_ = {};
-    lists_.clear();
-    chosen_.reset();
-    const std::string path = file_.path().string();
-    const auto aside = file_.setAside();
+    data = {};
+    const std::string path = file.path().string();
+    const auto aside = file.setAside();
     if (aside.movedTo) {
         std::cerr << "scrivlet: the record file " << path << " is damaged (" << *damage
                   << "); it is kept as " << aside.movedTo->string() << " and a new record starts\n";
@@ -58,29 +67,27 @@ void Record::load() {
     }
 }
 
-std::optional<std::string> Record::read() {
-    Tally total;
-    std::vector<std::pair<std::string, Tally>> lists;
-    std::optional<std::string> chosen;
-    if (file_.empty() && file_.hasBytes()) {
+std::optional<std::string> Record::read(const platform::SettingsFile& file, Data& data) {
+    Data read;
+    if (file.empty() && file.hasBytes()) {
         return "it is not a record of this game";
     }
-    if (!file_.empty()) {
-        if (file_.value("scrivlet/format") != kFormat) {
+    if (!file.empty()) {
+        if (file.value("scrivlet/format") != kFormat) {
             return "it is not a record of this game";
         }
-        const auto tally = [this](const std::string& group) -> std::optional<Tally> {
+        const auto tally = [&file](const std::string& group) -> std::optional<Tally> {
             Tally t;
             for (auto [name, field] :
                  {std::pair{"won", &t.won}, std::pair{"lost", &t.lost},
                   std::pair{"streak", &t.streak}, std::pair{"bestStreak", &t.bestStreak}}) {
-                const auto n = count(file_.value(group + "/" + name));
+                const auto n = count(file.value(group + "/" + name));
                 if (!n) {
                     return std::nullopt;
                 }
                 *field = *n;
             }
-            if (const auto fewest = file_.value(group + "/fewestMisses")) {
+            if (const auto fewest = file.value(group + "/fewestMisses")) {
                 const auto n = count(fewest);
                 if (!n) {
                     return std::nullopt;
@@ -90,84 +97,99 @@ std::optional<std::string> Record::read() {
             return t;
         };
         const auto all = tally("total");
-        const auto size = count(file_.value("lists/size"));
+        const auto size = count(file.value("lists/size"));
         if (!all || !size) {
             return "a count in it is not a number";
         }
-        total = *all;
+        read.total = *all;
         for (int i = 1; i <= *size; ++i) {
             const std::string group = "lists/" + std::to_string(i);
-            const auto name = file_.value(group + "/name");
+            const auto name = file.value(group + "/name");
             const auto one = tally(group);
             if (!name || name->empty() || !one) {
                 return "word list " + std::to_string(i) + " in it is incomplete";
             }
-            lists.emplace_back(*name, *one);
+            read.lists.emplace_back(*name, *one);
         }
-        chosen = file_.value("scrivlet/wordList");
+        read.chosen = file.value("scrivlet/wordList");
     }
-    total_ = total;
-    lists_ = std::move(lists);
-    chosen_ = std::move(chosen);
+    data = std::move(read);
     return std::nullopt;
 }
 
-void Record::write() {
-    file_.remove("");
-    file_.setValue("scrivlet/format", kFormat);
-    if (chosen_) {
-        file_.setValue("scrivlet/wordList", *chosen_);
+void Record::write(platform::SettingsFile& file, const Data& data) {
+    file.remove("");
+    file.setValue("scrivlet/format", kFormat);
+    if (data.chosen) {
+        file.setValue("scrivlet/wordList", *data.chosen);
     }
-    const auto put = [this](const std::string& group, const Tally& t) {
-        file_.setValue(group + "/won", std::to_string(t.won));
-        file_.setValue(group + "/lost", std::to_string(t.lost));
-        file_.setValue(group + "/streak", std::to_string(t.streak));
-        file_.setValue(group + "/bestStreak", std::to_string(t.bestStreak));
+    const auto put = [&file](const std::string& group, const Tally& t) {
+        file.setValue(group + "/won", std::to_string(t.won));
+        file.setValue(group + "/lost", std::to_string(t.lost));
+        file.setValue(group + "/streak", std::to_string(t.streak));
+        file.setValue(group + "/bestStreak", std::to_string(t.bestStreak));
         if (t.fewestMisses) {
-            file_.setValue(group + "/fewestMisses", std::to_string(*t.fewestMisses));
+            file.setValue(group + "/fewestMisses", std::to_string(*t.fewestMisses));
         }
     };
-    put("total", total_);
-    file_.setValue("lists/size", std::to_string(lists_.size()));
-    for (std::size_t i = 0; i < lists_.size(); ++i) {
+    put("total", data.total);
+    file.setValue("lists/size", std::to_string(data.lists.size()));
+    for (std::size_t i = 0; i < data.lists.size(); ++i) {
         const std::string group = "lists/" + std::to_string(i + 1);
-        file_.setValue(group + "/name", lists_[i].first);
-        put(group, lists_[i].second);
+        file.setValue(group + "/name", data.lists[i].first);
+        put(group, data.lists[i].second);
     }
 }
 
 void Record::refresh() {
-    if (!unsaved_) {
+    // Until this game's own changes are saved the file does not hold them yet; they are counted
+    // here all the same.
+    if (!unsaved_ && saver_.idle()) {
         load();
     }
 }
 
-void Record::save() {
-    write();
-    const auto error = file_.save();
+void Record::change(Change change) {
+    change(data_);
+    saver_.post([this, change = std::move(change)] { save(change); });
+}
+
+void Record::save(const Change& change) {
+    if (!savingFile_) {
+        savingFile_ = std::make_unique<platform::SettingsFile>(file_.path());
+    }
+    platform::SettingsFile& file = *savingFile_;
+    const auto lock = file.lock();
+    Data data;
+    setAsideIfDamaged(file, data);
+    change(data);
+    write(file, data);
+    const auto error = file.save();
     if (error && !unsaved_) {
         // Said once: the game goes on, and keeps counting for as long as it runs.
-        std::cerr << "scrivlet: cannot save the record to " << file_.path().string() << ": "
+        std::cerr << "scrivlet: cannot save the record to " << file.path().string() << ": "
                   << *error << "\n";
     }
     unsaved_ = error.has_value();
 }
 
+void Record::waitForSaves() const { saver_.waitIdle(); }
+
 void Record::addGame(const std::string& list, bool won, int misses) {
-    refresh();
-    total_.add(won, misses);
-    auto it = std::find_if(lists_.begin(), lists_.end(),
-                           [&list](const auto& entry) { return entry.first == list; });
-    if (it == lists_.end()) {
-        lists_.emplace_back(list, Tally{});
-        it = lists_.end() - 1;
-    }
-    it->second.add(won, misses);
-    save();
+    change([list, won, misses](Data& data) {
+        data.total.add(won, misses);
+        auto it = std::find_if(data.lists.begin(), data.lists.end(),
+                               [&list](const auto& entry) { return entry.first == list; });
+        if (it == data.lists.end()) {
+            data.lists.emplace_back(list, Tally{});
+            it = data.lists.end() - 1;
+        }
+        it->second.add(won, misses);
+    });
 }
 
 Tally Record::of(const std::string& list) const {
-    for (const auto& [name, tally] : lists_) {
+    for (const auto& [name, tally] : data_.lists) {
         if (name == list) {
             return tally;
         }
@@ -176,14 +198,12 @@ Tally Record::of(const std::string& list) const {
 }
 
 void Record::reset() {
-    refresh();
-    total_ = {};
-    lists_.clear();
-    save();
+    change([](Data& data) {
+        data.total = {};
+        data.lists.clear();
+    });
 }
 
 void Record::choose(std::optional<std::string> list) {
-    refresh();
-    chosen_ = std::move(list);
-    save();
+    change([list = std::move(list)](Data& data) { data.chosen = list; });
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/settings.h"
+#include "platform/worker.h"
 
 // How the player has done, over some games.
 struct Tally {
@@ -20,39 +24,58 @@ struct Tally {
 };
 
 // What the game keeps of its player between runs: the word list last chosen and how every game
-// went, for each word list and for all of them. It lives in a settings file and is read from it
-// again before every change, so that two games running side by side both count.
+// went, for each word list and for all of them. It lives in a settings file. Every change is
+// saved at once, on a thread of its own, so that the player never waits for the disk: the file is
+// read again, the change made to what it holds and the file written whole, all under the file's
+// lock, so that two games running side by side both count. One change is saved at a time, in
+// order, and the last before the record goes.
 class Record {
 public:
-    explicit Record(platform::SettingsFile& file) : file_(file) {}
+    explicit Record(platform::SettingsFile& file);
+    ~Record();
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
 
     // Reads the file. One that cannot be read or is not a record is set aside, with one line on
     // standard error, and a new record starts; the game never stops for it.
     void load();
 
-    // Reads the file again for what another game has saved meanwhile; while this game cannot
-    // save, what it counted itself stays.
+    // Reads the file again for what another game has saved meanwhile, where this game's own
+    // changes are all saved; otherwise, and while this game cannot save, what it counted itself
+    // stays.
     void refresh();
 
-    // A finished game on the named list, saved at once.
+    // A finished game on the named list.
     void addGame(const std::string& list, bool won, int misses);
-    const Tally& total() const { return total_; }
+    const Tally& total() const { return data_.total; }
     Tally of(const std::string& list) const;
-    // Forgets every game, on every list, and saves that.
+    // Forgets every game, on every list.
     void reset();
 
     // The word list the player last chose in the game, or none for the built-in one.
-    const std::optional<std::string>& chosenList() const { return chosen_; }
+    const std::optional<std::string>& chosenList() const { return data_.chosen; }
     void choose(std::optional<std::string> list);
 
+    // Returns once every change so far is saved, or has failed to be.
+    void waitForSaves() const;
+
 private:
-    std::optional<std::string> read();  // why the file is not a record, or nothing
-    void write();
-    void save();
+    struct Data {
+        Tally total;
+        std::vector<std::pair<std::string, Tally>> lists;
+        std::optional<std::string> chosen;
+    };
+    using Change = std::function<void(Data&)>;
+
+    void change(Change change);
+    void save(const Change& change);  // on the saving thread
+    static void setAsideIfDamaged(platform::SettingsFile& file, Data& data);
+    static std::optional<std::string> read(const platform::SettingsFile& file, Data& data);
+    static void write(platform::SettingsFile& file, const Data& data);
 
     platform::SettingsFile& file_;
-    Tally total_;
-    std::vector<std::pair<std::string, Tally>> lists_;
-    std::optional<std::string> chosen_;
-    bool unsaved_ = false;  // the last save failed
+    Data data_;                          // as this game knows it: the file, and its own changes
+    std::atomic<bool> unsaved_ = false;  // the last save failed
+    std::unique_ptr<platform::SettingsFile> savingFile_;  // the saving thread's own
+    mutable platform::Worker saver_;  // last: it finishes its saves before anything above goes
 };

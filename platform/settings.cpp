@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cerrno>
@@ -17,6 +18,9 @@ std::filesystem::path ownFile() {
 }
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// How long a save waits for another game's.
+constexpr int kLongestWait = 10'000;  // milliseconds
 
 }  // namespace
 
@@ -90,6 +94,28 @@ std::optional<std::string> SettingsFile::save() {
     return std::nullopt;
 }
 
+struct SettingsFile::Lock::Impl {
+    explicit Impl(const QString& path) : file(path) {}
+    QLockFile file;
+    bool held = false;
+};
+
+SettingsFile::Lock::Lock(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SettingsFile::Lock::Lock(Lock&&) noexcept = default;
+SettingsFile::Lock::~Lock() = default;  // QLockFile lets go as it goes
+bool SettingsFile::Lock::held() const { return impl_->held; }
+
+SettingsFile::Lock SettingsFile::lock() const {
+    // Not the name Qt's settings lock while they write, which they do while this is held.
+    auto impl = std::make_unique<Lock::Impl>(QString::fromStdString(path_.string() + ".update"));
+    std::error_code ignored;  // a folder that cannot be made cannot be locked either
+    std::filesystem::create_directories(path_.parent_path(), ignored);
+    // A game that holds it for long has stopped (a debugger, a stopped job): the record is then
+    // saved without it rather than never, and the game can still end.
+    impl->held = impl->file.tryLock(kLongestWait);
+    return Lock(std::move(impl));
+}
+
 SettingsFile::SetAside SettingsFile::setAside() {
     SetAside result;
     std::error_code error;
@@ -110,10 +136,10 @@ SettingsFile::SetAside SettingsFile::setAside() {
     if (!result.movedTo && result.error.empty()) {
         result.error = "every name for it is taken";
     }
-    // Whatever is on disk now, the values start again from none.
+    // Read anew, from nothing where the file has gone. Nothing is written here: the next save
+    // writes every value anew, over whatever could not be moved.
     impl_->settings =
         std::make_unique<QSettings>(QString::fromStdString(path_.string()), QSettings::IniFormat);
-    impl_->settings->clear();
     return result;
 }
 

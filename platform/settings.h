@@ -37,6 +37,25 @@ public:
     // or nothing.
     std::optional<std::string> save();
 
+    // While one lives, no other holder of a lock on the same file, in this process or another,
+    // gets one: a game holds it from reading the record to writing it, so that two games side
+    // by side both count. Getting it waits for the holder, for ten seconds at most; a lock left
+    // by a program that died is taken over.
+    class Lock {
+    public:
+        ~Lock();
+        Lock(Lock&&) noexcept;
+        Lock& operator=(Lock&&) = delete;
+        bool held() const;  // false where the folder cannot be written, or the wait was too long
+
+    private:
+        friend class SettingsFile;
+        struct Impl;
+        explicit Lock(std::unique_ptr<Impl> impl);
+        std::unique_ptr<Impl> impl_;
+    };
+    Lock lock() const;
+
     // Renames the file out of the way, to the first free name of path.damaged, path.damaged-2,
     // ..., and starts empty. The new name, or why it could not be moved.
     struct SetAside {

@@ -202,6 +202,7 @@ private Q_SLOTS:
 
         // Back to the list the game plays unless told otherwise: nothing left to remember.
         command(fixture, "English, medium")->trigger();
+        fixture.game().recordNow().waitForSaves();
         QCOMPARE(QSettings(fixture.recordPath(), QSettings::IniFormat)
                      .value("scrivlet/wordList")
                      .toString(),

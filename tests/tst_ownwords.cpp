@@ -30,6 +30,7 @@ QString restartWithChosenList(GameFixture& fixture) {
 }
 
 QString remembered(const GameFixture& fixture) {
+    fixture.game().recordNow().waitForSaves();
     return QSettings(fixture.recordPath(), QSettings::IniFormat)
         .value("scrivlet/wordList")
         .toString();

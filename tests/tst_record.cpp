@@ -111,20 +111,22 @@ private Q_SLOTS:
         QTEST(t.fewestMisses.value_or(-1), "fewest");
     }
 
-    // Every game is counted as it ends, before its box, for its list and in total, and the
-    // record is there at the next run.
+    // Every game is counted as it ends, for its list and in total, saved while its box shows
+    // (so a game closed then still counts), and the record is there at the next run.
     void gamesAreCountedAndKept() {
         GameFixture fixture("ox\r\n");
         const QString named = fixture.folder() + "/named.txt";
         writeFile(named, "cat\r\n");
         QVERIFY(fixture.game().Load());
-        int atBox = -1;
+        bool saved = false;
         platform::setMessageHook([&](const std::string&) {
-            atBox =
-                QSettings(fixture.recordPath(), QSettings::IniFormat).value("total/won").toInt();
+            QTRY_COMPARE(
+                QSettings(fixture.recordPath(), QSettings::IniFormat).value("total/won").toInt(),
+                1);
+            saved = true;
         });
         playGames(fixture, "2W");
-        QCOMPARE(atBox, 1);
+        QVERIFY(saved);
         playGames(fixture, "LW");
         platform::setMessageHook([](const std::string&) {});  // boxes answered at once
 
@@ -156,16 +158,40 @@ private Q_SLOTS:
         GameFixture fixture("ox\r\n");
         QVERIFY(fixture.game().Load());
         win(fixture);
+        fixture.game().recordNow().waitForSaves();
         struct stat first {};
         QCOMPARE(stat(QFile::encodeName(fixture.recordPath()).constData(), &first), 0);
         fixture.clickAgain();
         win(fixture);
+        fixture.game().recordNow().waitForSaves();
         struct stat second {};
         QCOMPARE(stat(QFile::encodeName(fixture.recordPath()).constData(), &second), 0);
         QVERIFY(first.st_ino != second.st_ino);
         QCOMPARE(QDir(fixture.configHome() + "/scrivlet")
                      .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  QStringList{"scrivlet.ini"});
+    }
+
+    // The box of a game's end never waits for the record: held up here by another game that
+    // holds the file's lock, the save goes on behind the box, and lands once the lock is free.
+    void theBoxDoesNotWaitForTheRecord() {
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.game().Load());
+        platform::SettingsFile other(fixture.recordPath().toStdString());
+        std::optional<platform::SettingsFile::Lock> held(other.lock());
+        QVERIFY(held->held());
+        int atBox = -1;
+        platform::setMessageHook([&](const std::string&) {
+            atBox =
+                QSettings(fixture.recordPath(), QSettings::IniFormat).value("total/won").toInt();
+            held.reset();
+        });
+        win(fixture);
+        QCOMPARE(atBox, 0);
+        QVERIFY(!held);
+        fixture.game().recordNow().waitForSaves();
+        QCOMPARE(QSettings(fixture.recordPath(), QSettings::IniFormat).value("total/won").toInt(),
+                 1);
     }
 
     // A record file that cannot be read or is not a record is moved aside, told in one line, and
@@ -211,6 +237,7 @@ private Q_SLOTS:
         }
         win(fixture);
         QCOMPARE(fixture.game().recordNow().total(), (Tally{1, 0, 1, 1, 0}));
+        fixture.game().recordNow().waitForSaves();
         QCOMPARE(QSettings(fixture.recordPath(), QSettings::IniFormat).value("total/won").toInt(),
                  1);
         QCOMPARE(errors.lines().size(), 1);
@@ -226,6 +253,7 @@ private Q_SLOTS:
         QVERIFY(fixture.game().Load());
         playGames(fixture, "WLW");
         QCOMPARE(fixture.game().recordNow().total(), (Tally{2, 1, 1, 1, 0}));
+        fixture.game().recordNow().waitForSaves();
         QCOMPARE(errors.lines().size(), 1);
         QVERIFY2(errors.lines()[0].startsWith("scrivlet: cannot save the record to " +
                                               fixture.recordPath() + ": "),
@@ -274,6 +302,7 @@ private Q_SLOTS:
             QCOMPARE(answerer.answered, 2);
         }
         QCOMPARE(fixture.game().recordNow().total(), Tally{});
+        fixture.game().recordNow().waitForSaves();
         QCOMPARE(QSettings(fixture.recordPath(), QSettings::IniFormat).value("total/lost").toInt(),
                  0);
         QCOMPARE(QSettings(fixture.recordPath(), QSettings::IniFormat).value("lists/size").toInt(),
