@@ -25,6 +25,20 @@ std::filesystem::path rawWordList(int argc, char* argv[]) {
     return {};
 }
 
+// An option the parser does not know, as the player wrote it ("--bogus", "-x").
+std::string given(int argc, char* argv[], const QString& name) {
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == "--") {
+            break;
+        }
+        if (arg == "-" + name || arg == "--" + name || arg.startsWith("--" + name + "=")) {
+            return arg.section('=', 0, 0).toStdString();
+        }
+    }
+    return name.toStdString();
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(int argc, char* argv[]) {
@@ -40,22 +54,42 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
     parser.addOption(version);
     parser.addOption(words);
     CommandLine line;
-    if (!parser.parse(arguments)) {
+    const auto mistake = [&line](const std::string& what) {
         line.action = CommandLine::Action::Mistake;
-        line.mistake = parser.errorText().toStdString();
-    } else if (parser.isSet(help)) {
-        line.action = CommandLine::Action::Help;
-    } else if (parser.isSet(version)) {
-        line.action = CommandLine::Action::Version;
+        line.mistake = what;
+    };
+    // Every mistake is told in the same words, whoever found it: the parser's own messages are
+    // sentences of another style.
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty()) {
+            mistake("unknown option '" + given(argc, argv, parser.unknownOptionNames().first()) +
+                    "'");
+        } else {
+            mistake("'--words' needs the name of a word list after it");
+        }
+    } else if (parser.isSet(help) || parser.isSet(version)) {
+        // --help and --version answer alone: anything beside them was meant for something else.
+        QStringList more = parser.positionalArguments();
+        if (parser.isSet(words)) {
+            more.prepend("--words");
+        }
+        const QString asked = parser.isSet(help) ? "--help" : "--version";
+        if (parser.isSet(help) && parser.isSet(version)) {
+            mistake("'--help' and '--version' ask for different things");
+        } else if (!more.isEmpty()) {
+            mistake("'" + asked.toStdString() + "' takes nothing more: '" +
+                    more.first().toStdString() + "'");
+        } else {
+            line.action =
+                parser.isSet(help) ? CommandLine::Action::Help : CommandLine::Action::Version;
+        }
     } else {
         QStringList named = parser.values(words) + parser.positionalArguments();
         if (named.size() > 1) {
-            line.action = CommandLine::Action::Mistake;
-            line.mistake = "one word list at a time: '" + named[0].toStdString() + "' and '" +
-                           named[1].toStdString() + "'";
+            mistake("one word list at a time: '" + named[0].toStdString() + "' and '" +
+                    named[1].toStdString() + "'");
         } else if (named.size() == 1 && named[0].isEmpty()) {
-            line.action = CommandLine::Action::Mistake;
-            line.mistake = "the word list's name is empty";
+            mistake("the word list's name is empty");
         } else if (named.size() == 1) {
             line.words = rawWordList(argc, argv);
         }

@@ -86,14 +86,18 @@ bool frmScrivlet::Load() {
     for (int k = 0; k < 26; ++k) {
         letters[std::size_t(k)] = std::string(1, char('A' + k));
     }
-    if (StartGame()) {
-        return true;
+    // The list chosen at an earlier run may not be there now (a folder gone, a disk not there):
+    // then the player is told so, and plays the built-in list. The choice stays for the next run.
+    if (rememberedList) {
+        unreadableNote = "Until it can be read, the game plays its own list, " +
+                         std::string(kBuiltInLists[kDefaultList].name) + "; " +
+                         wordListPath.string() + " stays chosen for the next time.";
     }
-    if (!rememberedList) {
-        return false;
+    const bool started = StartGame();
+    unreadableNote.clear();
+    if (started || !rememberedList) {
+        return started;
     }
-    // The list chosen at an earlier run cannot be read now (a folder gone, a disk not there):
-    // the player has been told, and plays the built-in list. The choice stays for the next run.
     rememberedList = false;
     wordListPath = BuiltInPath(kDefaultList);
     MarkChosenList();
@@ -178,12 +182,11 @@ bool frmScrivlet::ReadWordList(const std::filesystem::path& listPath) {
         if (reading.skipped() > 0) {
             std::cerr << "scrivlet: skipped " << reading.skipped() << " line(s) of " << path
                       << " that are not one word of 1 to " << kMaxWordLength
-                      << " letters A to Z; the first is line " << reading.firstSkippedLine()
-                      << '\n';
+                      << " letters; the first is line " << reading.firstSkippedLine() << '\n';
         }
         if (reading.empty()) {
             problem = "The word list " + path +
-                      " has no playable word: each line must be one word of the letters A to Z";
+                      " has no playable word: each line must be one word, of letters only";
         } else {
             wordList = std::move(reading);
             wordListPath = listPath;
@@ -192,7 +195,7 @@ bool frmScrivlet::ReadWordList(const std::filesystem::path& listPath) {
         }
     }
     std::cerr << "scrivlet: " << problem << '\n';
-    Tell(problem);
+    Tell(unreadableNote.empty() ? problem : problem + "\n\n" + unreadableNote);
     return false;
 }
 
@@ -220,16 +223,21 @@ std::string frmScrivlet::ListForPlayer() const {
 }
 
 // A list the player picks is read at once, so that a list with no word is told now; the game in
-// play goes on as it is, and the list is used from the next game on, and at the next run.
-void frmScrivlet::UseWordList(const std::filesystem::path& path) {
-    if (ReadWordList(path)) {
-        rememberedList = false;
-        const auto builtIn = BuiltInAt(path);
-        record.choose(builtIn == kDefaultList ? std::nullopt
-                      : builtIn ? std::optional(std::string(kBuiltInLists[*builtIn].id))
-                                : std::optional(path.string()));
-        MarkChosenList();
+// play goes on as it is, and the list is used from the next game on, and at the next run. True
+// when it is.
+bool frmScrivlet::UseWordList(const std::filesystem::path& path) {
+    if (!ReadWordList(path)) {
+        return false;
     }
+    rememberedList = false;
+    const auto builtIn = BuiltInAt(path);
+    record.choose(builtIn == kDefaultList ? std::nullopt
+                  : builtIn               ? std::optional(std::string(kBuiltInLists[*builtIn].id))
+                                          : std::optional(path.string()));
+    MarkChosenList();
+    Announce((builtIn ? std::string(kBuiltInLists[*builtIn].name) : path.string()) +
+             ": played from the next game on");
+    return true;
 }
 
 // The built-in list that the next game is played on shows a check mark; none does while the
@@ -252,10 +260,14 @@ void frmScrivlet::mnuOpen_Click() {
     std::optional<std::filesystem::path> chosen;
     {
         Showing showing(telling);
-        chosen = platform::chooseFile(form, "Open word list", wordListPath.parent_path());
+        // Where the player keeps lists: beside the one they chose last, else their home.
+        const bool own = !BuiltInAt(wordListPath);
+        chosen = platform::chooseFile(form, "Open word list",
+                                      own ? wordListPath.parent_path() : std::filesystem::path());
     }
-    if (chosen) {
-        UseWordList(fullPath(*chosen));
+    // Nothing on the board changes until the next game, so the player is told it took.
+    if (chosen && UseWordList(fullPath(*chosen))) {
+        Tell("The words of " + wordListPath.string() + " are played from the next game on.");
     }
 }
 
@@ -271,25 +283,31 @@ void frmScrivlet::mnuStatistics_Click() {
     }
     Showing showing(telling);
     record.refresh();
-    const Tally here = record.of(gameList);
-    const Tally& all = record.total();
     const auto fewest = [](const Tally& t) {
         return t.fewestMisses ? std::to_string(*t.fewestMisses) : std::string("–");
     };
-    const std::vector<std::vector<std::string>> rows = {
-        {"", "This word list", "All word lists"},
-        {"Games won", std::to_string(here.won), std::to_string(all.won)},
-        {"Games lost", std::to_string(here.lost), std::to_string(all.lost)},
-        {"Winning streak", std::to_string(here.streak), std::to_string(all.streak)},
-        {"Best winning streak", std::to_string(here.bestStreak), std::to_string(all.bestStreak)},
-        {"Fewest misses in a win", fewest(here), fewest(all)},
-    };
-    if (platform::showTable(form, "Statistics", "Word list: " + ListForPlayer(), rows,
-                            {"Reset…", "Close"}) == 0 &&
-        platform::ask(form, "Statistics",
-                      "Forget every game played, on every word list? This cannot be undone.",
-                      "Reset", "Cancel")) {
-        record.reset();
+    // Shown again after Reset… (zeroed, or as it was when the player thinks better of it).
+    for (;;) {
+        const Tally here = record.of(gameList);
+        const Tally& all = record.total();
+        const std::vector<std::vector<std::string>> rows = {
+            {"", "This word list", "All word lists"},
+            {"Games won", std::to_string(here.won), std::to_string(all.won)},
+            {"Games lost", std::to_string(here.lost), std::to_string(all.lost)},
+            {"Winning streak", std::to_string(here.streak), std::to_string(all.streak)},
+            {"Best winning streak", std::to_string(here.bestStreak),
+             std::to_string(all.bestStreak)},
+            {"Fewest misses in a win", fewest(here), fewest(all)},
+        };
+        if (platform::showTable(form, "Statistics", "Word list: " + ListForPlayer(), rows,
+                                {"Reset…", "Close"}) != 0) {
+            return;
+        }
+        if (platform::ask(form, "Statistics",
+                          "Forget every game played, on every word list? This cannot be undone.",
+                          "Reset", "Cancel")) {
+            record.reset();
+        }
     }
 }
 

@@ -45,7 +45,7 @@ private:
     std::string ListName(const std::filesystem::path& path) const;
     std::string ListForPlayer()
         const;  // the words of the game in play, as the player reads of them
-    void UseWordList(const std::filesystem::path& path);
+    bool UseWordList(const std::filesystem::path& path);
     void MarkChosenList();
     void Score(bool won);
     void mnuOpen_Click();
@@ -83,6 +83,7 @@ private:
     std::vector<platform::Form::Choice> mnuList;  // a command for each built-in list
     std::filesystem::path wordListPath;           // read at every game start
     bool rememberedList = false;                  // wordListPath is the choice of an earlier run
+    std::string unreadableNote;                   // what follows when that choice cannot be read
     WordList wordList;                            // the words of the last good reading of a list
     std::string wordListName;                     // that list, as the record names it
     std::string gameList;  // the list of the game in play, as the record names it

@@ -109,15 +109,15 @@ public:
         layOut();
     }
 
-    // Widened for the scale the player gave the board itself, so that the board keeps its size,
-    // and never wider than the screen's free area holds with the frame. With toScreen, also
-    // narrowed to that where it is wider already.
+    // Wide enough for the whole board at the scale the player chose, so that the board keeps
+    // the size they gave it, and never wider than the screen's free area holds with the frame.
+    // With toScreen, also narrowed to that where it is wider already. The scale is the player's
+    // own, never the one a widening gave, so the width for a word is the same at every game.
     void fitWidth(bool toScreen = false) {
         if (isMaximized() || isFullScreen()) {
             return;
         }
-        const double chosen = scaleFor(size(), board_.width);
-        const int wanted = int(std::ceil(toPixelsF(boardWidth_) * chosen - 1e-9));
+        const int wanted = int(std::ceil(toPixelsF(boardWidth_) * chosenScale_ - 1e-9));
         if (wanted <= width() && !toScreen) {
             return;  // every game with a word that fits: nothing to ask of the window system
         }
@@ -127,7 +127,8 @@ public:
             fitted = widest;
         }
         if (fitted != width() && fitted > 0) {
-            resize(fitted, height());
+            asked_ = QSize(fitted, height());
+            resize(asked_);
             keepOnScreen();
         }
     }
@@ -220,6 +221,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
         layOut();
+        // A size this window did not ask for is the player's (or their window manager's): the
+        // board's size then is the one they chose.
+        if (size() != asked_) {
+            chosenScale_ = scale_;
+        }
+        asked_ = QSize();
     }
 
     void keyPressEvent(QKeyEvent* event) override {
@@ -293,6 +300,8 @@ private:
     Rect board_;      // the board's own size
     int boardWidth_;  // at least the board's own width, more for a long word
     double scale_ = 1;
+    double chosenScale_ = 1;  // the board's scale in the size the player last gave the window
+    QSize asked_;             // the size this window last asked for itself, until it comes
     bool focusShown_ = false;
     bool framed_ = false;
     QSize shownSize_;

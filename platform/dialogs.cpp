@@ -1,10 +1,22 @@
 #include "dialogs.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTreeView>
+#include <QVBoxLayout>
 #include <algorithm>
 
+#include "boxes.h"
 #include "controls.h"
 
 namespace platform {
@@ -14,17 +26,32 @@ namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 QString html(const std::string& text) { return qs(text).toHtmlEscaped(); }
 
+// A dialog that could be larger than the screen's free area is made to fit it, frame and all, and
+// Qt places it over its owner and inside that area.
+void fitRoom(QWidget& dialog, const QWidget* owner, QSize preferred) {
+    dialog.resize(preferred.boundedTo(roomNear(owner)).expandedTo(dialog.minimumSizeHint()));
+    keepInside(&dialog);
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> chooseFile(const Form& owner, const std::string& caption,
                                                 const std::filesystem::path& folder) {
-    const QString file =
-        QFileDialog::getOpenFileName(owner.widget(), qs(caption), qs(folder.string()),
-                                     QFileDialog::tr("Text files (*.txt);;All files (*)"));
-    if (file.isEmpty()) {
+    QFileDialog dialog(owner.widget(), qs(caption),
+                       folder.empty() ? QDir::homePath() : qs(folder.string()),
+                       QFileDialog::tr("Text files (*.txt);;All files (*)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // Every column as wide as what it shows, so that no size or date is cut short; the view
+    // scrolls sideways where they do not all fit.
+    if (auto* view = dialog.findChild<QTreeView*>("treeView")) {
+        view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
+    fitRoom(dialog, owner.widget(), dialog.sizeHint().expandedTo(QSize(720, 480)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return std::filesystem::path(file.toStdString());
+    return std::filesystem::path(dialog.selectedFiles().first().toStdString());
 }
 
 int showTable(const Form& owner, const std::string& caption, const std::string& heading,
@@ -43,7 +70,8 @@ int showTable(const Form& owner, const std::string& caption, const std::string& 
         text += "</tr>";
     }
     text += "</table>";
-    QMessageBox box(QMessageBox::NoIcon, qs(caption), text, QMessageBox::NoButton, owner.widget());
+    FittedMessageBox box(QMessageBox::NoIcon, qs(caption), text, QMessageBox::NoButton,
+                         owner.widget());
     box.setTextFormat(Qt::RichText);
     std::vector<QPushButton*> pressed;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -62,8 +90,8 @@ int showTable(const Form& owner, const std::string& caption, const std::string& 
 
 bool ask(const Form& owner, const std::string& caption, const std::string& question,
          const std::string& yes, const std::string& no) {
-    QMessageBox box(QMessageBox::Question, qs(caption), qs(question), QMessageBox::NoButton,
-                    owner.widget());
+    FittedMessageBox box(QMessageBox::Question, qs(caption), qs(question), QMessageBox::NoButton,
+                         owner.widget());
     box.setTextFormat(Qt::PlainText);
     QPushButton* first = box.addButton(qs(yes), QMessageBox::AcceptRole);
     QPushButton* second = box.addButton(qs(no), QMessageBox::RejectRole);
@@ -74,13 +102,30 @@ bool ask(const Form& owner, const std::string& caption, const std::string& quest
     return box.clickedButton() == first;
 }
 
+// Its text scrolls inside a box that fits the screen, however long the notices it gives.
 void aboutBox(const Form& owner, const std::string& caption, const std::string& title,
               const std::vector<std::string>& paragraphs) {
-    QString text = "<h3>" + html(title) + "</h3>";
+    QDialog dialog(owner.widget());
+    dialog.setObjectName("aboutBox");
+    dialog.setWindowTitle(qs(caption));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* text = new QTextBrowser(&dialog);
+    QString body = "<h3>" + html(title) + "</h3>";
     for (const std::string& paragraph : paragraphs) {
-        text += "<p>" + html(paragraph) + "</p>";
+        body += "<p>" + html(paragraph) + "</p>";
     }
-    QMessageBox::about(owner.widget(), qs(caption), text);
+    text->setHtml(body);
+    text->setFrameShape(QFrame::NoFrame);
+    text->viewport()->setAutoFillBackground(false);
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    const int em = dialog.fontMetrics().averageCharWidth();
+    fitRoom(dialog, owner.widget(), QSize(70 * em, 40 * dialog.fontMetrics().height()));
+    dialog.exec();
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "boxes.h"
 #include "controls.h"
 #include "program.h"
 
@@ -27,8 +28,12 @@ void messageBox(const Form* owner, const std::string& text) {
     // the next message gathered the toolkit's records of its window's activations, a few dozen
     // bytes each time. Its OK button is made here rather than asked of the style as a standard
     // button, whose icon the style makes anew for every box and keeps in its pixmap cache.
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kProgramName),
-                    QString::fromStdString(text), QMessageBox::NoButton, parent);
+    // A file's path may be longer than the screen is wide: it may break after any of its
+    // slashes, as a line of text breaks between words.
+    QString shown = QString::fromStdString(text);
+    shown.replace('/', QStringLiteral("/\u200B"));
+    FittedMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kProgramName), shown,
+                         QMessageBox::NoButton, parent);
     box.setObjectName("messageBox");
     // Its text grows with a zoomed board, to be read from as far; it never gets smaller than the
     // desktop's own.

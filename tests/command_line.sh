@@ -30,8 +30,16 @@ case_ "--help" 0 "$usage" '^$' --help
 case_ "-h" 0 "$usage" '^$' -h
 case_ "--version" 0 "^scrivlet $version\$" '^$' --version
 case_ "-v" 0 "^scrivlet $version\$" '^$' -v
-case_ "an unknown option" 2 '^$' "^scrivlet: Unknown option 'bogus'.
+case_ "an unknown option" 2 '^$' "^scrivlet: unknown option '--bogus'
 Usage: scrivlet" --bogus
+case_ "an unknown short option" 2 '^$' "^scrivlet: unknown option '-x'
+Usage: scrivlet" -x
+case_ "--version and more" 2 '^$' "^scrivlet: '--version' takes nothing more: 'extra'
+Usage: scrivlet" --version extra
+case_ "--help and a list" 2 '^$' "^scrivlet: '--help' takes nothing more: '--words'
+Usage: scrivlet" --help --words a.txt
+case_ "--help and --version" 2 '^$' "^scrivlet: '--help' and '--version' ask for different things
+Usage: scrivlet" --help --version
 case_ "a word list" 1 '^$' "$no_display" mine.txt
 case_ "--words and a list" 1 '^$' "$no_display" --words mine.txt
 case_ "--words=list" 1 '^$' "$no_display" --words=mine.txt
@@ -40,7 +48,7 @@ case_ "two word lists" 2 '^$' "^scrivlet: one word list at a time: 'a.txt' and '
 Usage: scrivlet" a.txt b.txt
 case_ "--words and another list" 2 '^$' "^scrivlet: one word list at a time: 'a.txt' and 'b.txt'
 Usage: scrivlet" --words a.txt b.txt
-case_ "--words with nothing after it" 2 '^$' "^scrivlet: Missing value after '--words'.
+case_ "--words with nothing after it" 2 '^$' "^scrivlet: '--words' needs the name of a word list after it
 Usage: scrivlet" --words
 case_ "--words with an empty name" 2 '^$' "^scrivlet: the word list's name is empty
 Usage: scrivlet" --words ''

@@ -131,7 +131,7 @@ private Q_SLOTS:
         QVERIFY(fixture.messages.isEmpty());
         QCOMPARE(QString::fromStdString(err.str()),
                  "scrivlet: skipped 3 line(s) of " + fixture.wordsPath() +
-                     " that are not one word of 1 to 64 letters A to Z; the first is line 2\n");
+                     " that are not one word of 1 to 64 letters; the first is line 2\n");
     }
 
     void unreadableListEndsStartUp_data() {
@@ -141,7 +141,7 @@ private Q_SLOTS:
                                  << "Cannot read the word list %1: No such file or directory";
         QTest::newRow("no playable line") << QByteArray("  \r\n42\r\nrock'n'roll\r\n")
                                           << "The word list %1 has no playable word: each line "
-                                             "must be one word of the letters A to Z";
+                                             "must be one word, of letters only";
     }
 
     void unreadableListEndsStartUp() {

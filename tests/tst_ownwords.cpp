@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
+#include <QTextBrowser>
 #include "board.h"
 #include "platform/messagebox.h"
 
@@ -107,6 +108,11 @@ private Q_SLOTS:
         QCOMPARE(fixture.messages.size(), 1);
         QVERIFY(QString::fromStdString(fixture.messages[0])
                     .startsWith("Cannot read the word list " + gone + ": "));
+        // Not the words of the start-up error that ends the game: this one says what happens.
+        QVERIFY(QString::fromStdString(fixture.messages[0])
+                    .endsWith("\n\nUntil it can be read, the game plays its own list, English, "
+                              "medium; " +
+                              gone + " stays chosen for the next time."));
         QCOMPARE(remembered(fixture), gone);
 
         fixture.messages.clear();
@@ -150,7 +156,11 @@ private Q_SLOTS:
         QCOMPARE(fixture.board(), before);
         QCOMPARE(fixture.game().secretWordNow(), std::string("OX"));
         if (told.isEmpty()) {
-            QVERIFY(fixture.messages.isEmpty());
+            // Nothing on the board shows it, so the player is told the list took.
+            QCOMPARE(fixture.messages, QList<std::string>{"The words of " + mine.toStdString() +
+                                                          " are played from the next game on."});
+            QCOMPARE(fixture.window()->accessibleDescription(),
+                     mine + ": played from the next game on");
         } else {
             QCOMPARE(fixture.messages.size(), 1);
             QVERIFY(QString::fromStdString(fixture.messages[0]).contains(mine));
@@ -162,6 +172,36 @@ private Q_SLOTS:
         fixture.restart();
         QVERIFY(fixture.game().Load());
         QCOMPARE(QString::fromStdString(fixture.game().secretWordNow()), nextWord);
+    }
+
+    // The file dialog opens where a player keeps lists: their home, or beside the list they
+    // chose last; never in the program's own folder.
+    void fileDialogStartsWithThePlayersFiles() {
+        GameFixture fixture("ox\r\n");
+        const QString mine = fixture.folder() + "/lists/mine.txt";
+        writeFile(mine, "sphinx\r\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QStringList folders;
+        const auto look = [&](const QString& choice) {
+            return [&folders, choice](QWidget* modal) {
+                folders << qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
+                choose(choice)(modal);
+            };
+        };
+        {
+            ModalAnswerer answerer({look(mine), [](QWidget* box) { pressButton(box, "OK"); },
+                                    look(mine), [](QWidget* box) { pressButton(box, "OK"); }});
+            platform::setMessageHook({});  // the real box of the choice, answered above
+            for (int i = 0; i < 2; ++i) {
+                fixture.window()->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+                QTest::keyClick(fixture.window(), Qt::Key_O, Qt::ControlModifier);
+            }
+            QCOMPARE(answerer.answered, 4);
+        }
+        QCOMPARE(folders, QStringList({QDir::homePath(), fixture.folder() + "/lists"}));
     }
 
     // A chosen list spoilt between games is told at the next, which goes on with its words.
@@ -284,10 +324,9 @@ private Q_SLOTS:
         QString title, text;
         {
             ModalAnswerer answerer({[&](QWidget* modal) {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                title = box->windowTitle();
-                text = box->text();
-                QTest::keyClick(box, Qt::Key_Escape);
+                title = modal->windowTitle();
+                text = modal->findChild<QTextBrowser*>()->toPlainText();
+                QTest::keyClick(modal, Qt::Key_Escape);
             }});
             command(fixture, "About Scrivlet")->trigger();
             QCOMPARE(answerer.answered, 1);

@@ -71,8 +71,7 @@ private Q_SLOTS:
         QTest::newRow("deleted") << "delete"
                                  << "Cannot read the word list %1: No such file or directory";
         const QString none =
-            "The word list %1 has no playable word: each line must be one word of the letters A to "
-            "Z";
+            "The word list %1 has no playable word: each line must be one word, of letters only";
         QTest::newRow("emptied") << "" << none;
         QTest::newRow("junk only") << "r2d2\r\ndon't\r\n\r\nwell-known\r\n" << none;
     }

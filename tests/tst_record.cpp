@@ -279,13 +279,20 @@ private Q_SLOTS:
             shown = qobject_cast<QMessageBox*>(modal)->text();
             pressButton(modal, "Reset…");
         };
+        const auto close = [&](QWidget* modal) {
+            shown = qobject_cast<QMessageBox*>(modal)->text();
+            pressButton(modal, "Close");
+        };
+        // Reset…, then Cancel: Statistics again, as it was.
         {
-            ModalAnswerer answerer({look, [&](QWidget* modal) {
+            ModalAnswerer answerer({look,
+                                    [&](QWidget* modal) {
                                         asked = qobject_cast<QMessageBox*>(modal)->text();
                                         pressButton(modal, "Cancel");
-                                    }});
+                                    },
+                                    close});
             ctrlH();
-            QCOMPARE(answerer.answered, 2);
+            QCOMPARE(answerer.answered, 3);
             QCOMPARE(answerer.unexpected, 0);
         }
         QVERIFY2(shown.contains("Word list: English, medium"), qPrintable(shown));
@@ -296,10 +303,18 @@ private Q_SLOTS:
         }
         QVERIFY(asked.startsWith("Forget every game played"));
         QCOMPARE(fixture.game().recordNow().total(), (Tally{1, 1, 0, 1, 2}));
+        // Reset…, then Reset: Statistics again, every count at nothing.
         {
-            ModalAnswerer answerer({look, [](QWidget* modal) { pressButton(modal, "Reset"); }});
+            ModalAnswerer answerer(
+                {look, [](QWidget* modal) { pressButton(modal, "Reset"); }, close});
             ctrlH();
-            QCOMPARE(answerer.answered, 2);
+            QCOMPARE(answerer.answered, 3);
+            QCOMPARE(answerer.unexpected, 0);
+        }
+        for (const char* row : {"Games won</td><td align=\"right\">0</td><td align=\"right\">0",
+                                "Games lost</td><td align=\"right\">0</td><td align=\"right\">0",
+                                "Fewest misses in a win</td><td align=\"right\">–"}) {
+            QVERIFY2(shown.contains(row), qPrintable(shown));
         }
         QCOMPARE(fixture.game().recordNow().total(), Tally{});
         fixture.game().recordNow().waitForSaves();

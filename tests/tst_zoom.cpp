@@ -406,6 +406,44 @@ private Q_SLOTS:
         QCOMPARE(window->size(), before);
     }
 
+    // A long word widens the window once, to the width it needs at the scale the player chose,
+    // and PLAY AGAIN with the same word, or after a shorter one, asks nothing more of it: the
+    // widening never feeds the next game's scale. Window sizes the player set, taller than the
+    // board so that the width decides the scale.
+    void longWordWidensOnce_data() {
+        QTest::addColumn<int>("letters");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("20 letters, 520 x 400") << 20 << QSize(520, 400);
+        QTest::newRow("30 letters, 600 x 250") << 30 << QSize(600, 250);
+    }
+
+    void longWordWidensOnce() {
+        QFETCH(int, letters);
+        QFETCH(QSize, window);
+        const QByteArray word = QByteArray("abcdefghijklmnopqrstuvwxyzabcd").left(letters);
+        // A short word while the player sizes the window, then the long word, again, a short
+        // one, and the long one again.
+        GameFixture fixture(word + "\nox\n", {0.9, 0.0, 0.0, 0.9, 0.0});
+        showAndWait(fixture);
+        resizeTo(fixture, window);
+        const double chosen = scaleOf(fixture);
+        win(fixture);
+        fixture.clickAgain();
+        const QSize widened = fixture.window()->size();
+        const int needed = int(std::ceil((tilePlace(letters - 1).right() + 1 + 10) * chosen));
+        // Never past the screen's free area, frame and all.
+        QWidget* w = fixture.window();
+        const int widest =
+            w->screen()->availableGeometry().width() - (w->frameGeometry().width() - w->width());
+        QCOMPARE(widened, QSize(std::min(needed, widest), window.height()));
+        for (int game = 0; game < 3; ++game) {
+            win(fixture);
+            fixture.clickAgain();
+            QCOMPARE(fixture.window()->size(), widened);
+        }
+        QCOMPARE(fixture.game().secretWordNow().size(), std::size_t(letters));
+    }
+
     // The board keeps the colours of its artwork in a light and a dark palette: every letter,
     // on a button or uncovered on a tile, stands at 3:1 or better against what is around it. The
     // game's own texts follow the palette and stay legible.

@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Runs a command against a real X server of its own: Xvfb on a free display, gone afterwards.
+# SCRIVLET_SCREEN sets the screen (default 1024x768x24); with SCRIVLET_WM=openbox, a window
+# manager frames and places the windows, as on a player's desktop.
 # Usage: under_xvfb.sh COMMAND [ARGS...]
 set -uo pipefail
 work=$(mktemp -d)
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$work/display" 2>/dev/null &
+Xvfb -displayfd 5 -screen 0 "${SCRIVLET_SCREEN:-1024x768x24}" -nolisten tcp -noreset 5>"$work/display" 2>/dev/null &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+wm=
+trap '[[ -n $wm ]] && kill "$wm" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+if [[ ${SCRIVLET_WM:-} == openbox ]]; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+fi
 mkdir -m 700 "$work/runtime"
-DISPLAY=:$(cat "$work/display") XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb "$@"
+XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb "$@"

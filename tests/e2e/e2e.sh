@@ -520,11 +520,37 @@ framed() {
   frame_on_screen
 }
 
+# A window the player made taller than the board, with a 20-letter word: PLAY AGAIN after PLAY
+# AGAIN, the window keeps the width it has; the word's tiles never feed its width back.
+tall_window() {
+  new_folder tall
+  printf 'abcdefghijklmnopqrst\r\n' >"$folder/words.txt"
+  start
+  for _ in $(seq 100); do main=$(windows | head -1); [[ -n $main ]] && break; sleep 0.1; done
+  [[ -n $main ]] || return 1
+  xdotool windowsize --sync "$main" 520 400 || return 1
+  sleep 0.3
+  local widths= game other
+  for game in 1 2 3 4; do
+    xdotool windowfocus --sync "$main" type abcdefghijklmnopqrst
+    for _ in $(seq 100); do other=$(windows | grep -vx "$main" | head -1); [[ -n $other ]] && break; sleep 0.1; done
+    [[ -n $other ]] || return 1
+    xdotool windowfocus --sync "$other" key Return
+    for _ in $(seq 100); do [[ -z $(windows | grep -vx "$main") ]] && break; sleep 0.1; done
+    xdotool windowfocus --sync "$main" key Return
+    sleep 0.3
+    widths+="$(xwininfo -id "$main" | sed -n 's/.*Width: *//p') "
+  done
+  [[ $widths == "520 520 520 520 " ]] || { echo "     widths: $widths"; return 1; }
+}
+
 check "the board zooms with its window, and clicks follow" zoomed
 stop_game
 check "a word of 64 letters on a narrow screen: every tile shows" long_word
 stop_game
 check "under a window manager: the frame on the screen too, a short word's window unmoved" framed
+stop_game
+check "under a window manager: a long word in a tall window keeps its width game after game" tall_window
 stop_game
 [[ -n ${wm:-} ]] && { kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null; wm=; }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QMessageBox>
+
+class QWidget;
+
+namespace platform {
+
+// A message box that opens whole on the screen's free area, frame and all. Qt sizes a box's text
+// to half the screen's width and wraps the rest, however much room there is, and lets a box grow
+// as wide as the screen, frame or no frame: this one gives its text the width it needs on one
+// line, as far as the screen holds it, room for its caption in the window manager's title bar,
+// and no more width than the screen has. Its text, font and buttons are set before it shows.
+class FittedMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void keepToTheScreen();  // after Qt has sized the box, which it does again at every layout
+};
+
+// What a window manager's frame may take around a dialog before it is known: a title bar and
+// thin borders.
+inline constexpr QSize kFrameAllowance(12, 40);
+
+// The most room a dialog near a window may take on the screen's free area, frame and all.
+QSize roomNear(const QWidget* window);
+
+// From its showing on, the dialog is moved where needed to lie on the screen's free area, frame
+// and all: Qt places a dialog over its owner and inside the screen, but not its frame.
+void keepInside(QWidget* dialog);
+
+}  // namespace platform

@@ -1,0 +1,155 @@
+// Every dialog and box of the game opens whole on the screen's free area, frame and all, with
+// every button where the mouse reaches it: About, Statistics, the reset question, the file
+// dialog, and the message boxes. Run in a real X server under a window manager, on a small screen
+// (800 x 600), at the scale factor QT_SCALE_FACTOR gives and, with SCRIVLET_LARGE_FONT, with a
+// large desktop font.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include "board.h"
+#include "platform/messagebox.h"
+
+namespace {
+
+QAction* command(const GameFixture& fixture, const QString& text) {
+    for (QAction* action : fixture.window()->actions()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// The window's frame as the window manager has drawn it, as the X server has it: the window's
+// area grown by the extents the manager gives it. Empty until it has framed the window.
+QRect frameOf(QWidget* window) {
+    const auto ask = [window](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString id = QString::number(window->winId());
+    const QStringList extents = ask("xprop", {"-id", id, "_NET_FRAME_EXTENTS"})
+                                    .section('=', 1)
+                                    .split(',', Qt::SkipEmptyParts);
+    const QString info = ask("xwininfo", {"-id", id});
+    const auto field = [&info](const QString& name) {
+        const int at = info.indexOf(name);
+        return at < 0 ? 0 : info.mid(at + name.size()).section('\n', 0, 0).trimmed().toInt();
+    };
+    if (extents.size() != 4) {
+        return {};
+    }
+    const QRect area(field("Absolute upper-left X:"), field("Absolute upper-left Y:"),
+                     field("Width:"), field("Height:"));
+    return area.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(),
+                         extents[3].toInt());
+}
+
+// Fails the running test unless the window lies whole on the screen's free area once the window
+// manager has framed it, and every button in it is there to click. Says its size.
+void checkWhole(QWidget* modal, const QString& what) {
+    // Framed, and where the manager puts it: the same place twice running.
+    QRect frame, before;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (before = frame, frame = frameOf(modal), !frame.isEmpty() && frame == before),
+        qPrintable(what + " was never framed"), 5000);
+    const double ratio = modal->devicePixelRatioF();
+    const QRect free = modal->screen()->availableGeometry();
+    const QRect screenFree(free.topLeft() * ratio, free.size() * ratio);
+    qInfo("%s: %dx%d, frame %dx%d at %d,%d on %dx%d (in the screen's pixels)", qPrintable(what),
+          int(modal->width() * ratio), int(modal->height() * ratio), frame.width(), frame.height(),
+          frame.x(), frame.y(), screenFree.width(), screenFree.height());
+    QVERIFY2(screenFree.contains(frame), qPrintable(what + " lies partly off the screen"));
+    for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !button->text().isEmpty()) {
+            const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+            QVERIFY2(free.contains(at), qPrintable(what + ": " + button->text()));
+        }
+    }
+}
+
+ModalAnswerer::Answer look(const QString& what, std::function<void(QWidget*)> then) {
+    return [what, then](QWidget* modal) {
+        checkWhole(modal, what);
+        then(modal);
+    };
+}
+
+auto press(const QString& caption) {
+    return [caption](QWidget* modal) { pressButton(modal, caption); };
+}
+
+void escape(QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); }
+
+}  // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (qEnvironmentVariableIsSet("SCRIVLET_LARGE_FONT")) {
+            QFont font = QApplication::font();
+            font.setPointSizeF(font.pointSizeF() * 2);
+            QApplication::setFont(font);
+        }
+    }
+
+    void everyDialogIsWhole() {
+        GameFixture fixture("ox\r\n");
+        // A list in a folder with a long name, so that its error names a long path.
+        const QString deep = fixture.folder() + "/" +
+                             QString("a-folder-with-a-long-name-").repeated(4) + "/no words.txt";
+        writeFile(deep, "42\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        platform::setMessageHook({});  // the real boxes, answered below
+        const auto active = [&] {
+            fixture.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        };
+        ModalAnswerer answerer({
+            look("About", escape),
+            look("Statistics", press("Reset…")),
+            look("the reset question", press("Cancel")),
+            look("Statistics again", press("Close")),
+            look("the file dialog",
+                 [&](QWidget* modal) {
+                     auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
+                     name->setText(deep);
+                     QTest::keyClick(name, Qt::Key_Return);
+                 }),
+            look("the box of a list with no word", press("OK")),
+            look("the box of a win",
+                 [](QWidget* modal) {
+                     // Room for its caption beside the window manager's buttons.
+                     QVERIFY(modal->width() >= 200);
+                     press("OK")(modal);
+                 }),
+            look("the box of a loss", press("OK")),
+        });
+        command(fixture, "About Scrivlet")->trigger();
+        command(fixture, "Statistics")->trigger();
+        active();
+        QTest::keyClick(fixture.window(), Qt::Key_O, Qt::ControlModifier);
+        active();
+        play(fixture, "OX");
+        fixture.clickAgain();
+        play(fixture, "ABCDEF");
+        QCOMPARE(answerer.unexpected, 0);
+        QCOMPARE(answerer.answered, 8);
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
