@@ -162,6 +162,11 @@ private Q_SLOTS:
         QVERIFY(!marked(1));
         fixture.click('Z');
         QVERIFY(!marked(0));
+        // The letter under a mark the player no longer sees is not pressed by Space or Enter.
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(fixture.board().letters.at(0), QChar('A'));
+        }
     }
 
     // Ctrl+Q and Ctrl+W close the game, as on every desktop.

@@ -169,9 +169,13 @@ private Q_SLOTS:
         fixture.click('X');
         fixture.clickAgain();
         QCOMPARE(QString::fromStdString(fixture.game().secretWordNow()), nextWord);
+        // Only a list that took is remembered: the next run says nothing of one that did not.
+        QCOMPARE(remembered(fixture), told.isEmpty() ? mine : QString());
+        fixture.messages.clear();
         fixture.restart();
         QVERIFY(fixture.game().Load());
         QCOMPARE(QString::fromStdString(fixture.game().secretWordNow()), nextWord);
+        QVERIFY(fixture.messages.isEmpty());
     }
 
     // The file dialog opens where a player keeps lists: their home, or beside the list they

@@ -54,6 +54,27 @@ private Q_SLOTS:
     }
 
     // Each game start reads the file again; a replaced file gives a word of the new list.
+    // A press counts only where it is released: a player who presses and slides off has thought
+    // better of it, on a letter as on PLAY AGAIN.
+    void pressReleasedOffCountsForNothing() {
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        const auto slideOff = [](QWidget* button) {
+            QTest::mousePress(button, Qt::LeftButton);
+            QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-5, -5));
+        };
+        slideOff(fixture.letterButton('Z' - 'A'));
+        QCOMPARE(fixture.game().missesNow(), 0);
+        QCOMPARE(fixture.board().letters.at('Z' - 'A'), QChar('Z'));
+        win(fixture);
+        const Board ended = fixture.board();
+        QVERIFY(ended.again);
+        slideOff(fixture.again());
+        QCOMPARE(fixture.board(), ended);
+    }
+
     void newGameReadsTheListAgain() {
         GameFixture fixture("first\r\n");
         QVERIFY(fixture.game().Load());

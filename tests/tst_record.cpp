@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 #include <iostream>
@@ -172,6 +173,34 @@ private Q_SLOTS:
                  QStringList{"scrivlet.ini"});
     }
 
+    // Two games running side by side on one configuration folder, each finishing many games as
+    // fast as it can: every game of both is counted, whatever the timing of their saves.
+    void twoGamesSideBySideBothCount() {
+        QTemporaryDir config;
+        constexpr int kGames = 150;
+        QList<QProcess*> games;
+        for (const char* list : {"first", "second"}) {
+            auto* game = new QProcess(this);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("XDG_CONFIG_HOME", config.path());
+            environment.insert("QT_QPA_PLATFORM", "offscreen");
+            game->setProcessEnvironment(environment);
+            game->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            game->start(QCoreApplication::applicationFilePath(),
+                        {"--play", QString::number(kGames), list});
+            games << game;
+        }
+        for (QProcess* game : games) {
+            QVERIFY(game->waitForFinished(300'000));
+            QCOMPARE(game->exitCode(), 0);
+        }
+        QSettings record(config.filePath("scrivlet/scrivlet.ini"), QSettings::IniFormat);
+        QCOMPARE(record.value("total/won").toInt(), 2 * kGames);
+        QCOMPARE(record.value("lists/size").toInt(), 2);
+        QCOMPARE(record.value("lists/1/won").toInt(), kGames);
+        QCOMPARE(record.value("lists/2/won").toInt(), kGames);
+    }
+
     // The box of a game's end never waits for the record: held up here by another game that
     // holds the file's lock, the save goes on behind the box, and lands once the lock is free.
     void theBoxDoesNotWaitForTheRecord() {
@@ -283,12 +312,12 @@ private Q_SLOTS:
             shown = qobject_cast<QMessageBox*>(modal)->text();
             pressButton(modal, "Close");
         };
-        // Reset…, then Cancel: Statistics again, as it was.
+        // Reset…, then Enter, which is Cancel: Statistics again, as it was.
         {
             ModalAnswerer answerer({look,
                                     [&](QWidget* modal) {
                                         asked = qobject_cast<QMessageBox*>(modal)->text();
-                                        pressButton(modal, "Cancel");
+                                        QTest::keyClick(modal, Qt::Key_Return);
                                     },
                                     close});
             ctrlH();
@@ -325,5 +354,35 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRecord)
+// Started with "--play N LIST", a game in a process of its own wins N games on a list of its
+// own, in the configuration folder of its environment, and ends once its record is saved.
+int playGamesAlone(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const int games = QString(argv[2]).toInt();
+    const QString config =
+        qEnvironmentVariable("XDG_CONFIG_HOME");  // before the fixture sets its own
+    GameFixture fixture(QByteArray(argv[3]) + "\n");
+    fixture.useConfigHome(config);
+    const QString named = fixture.folder() + "/" + argv[3];
+    writeFile(named, QByteArray(argv[3]) + "\n");
+    fixture.restart(named.toStdString());
+    if (!fixture.game().Load()) {
+        return 2;
+    }
+    for (int i = 0; i < games; ++i) {
+        win(fixture);
+        fixture.clickAgain();
+    }
+    return 0;  // the record finishes its saves as the game goes
+}
+
+int main(int argc, char* argv[]) {
+    if (argc == 4 && QByteArray(argv[1]) == "--play") {
+        return playGamesAlone(argc, argv);
+    }
+    QApplication app(argc, argv);
+    TestRecord test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_record.moc"

@@ -1,6 +1,7 @@
 // The program's own start-up, as main() runs it: the application object and what it sets up,
 // the exit status, and the window it opens.
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,10 +30,17 @@ bool brokenPipesIgnored() {
     return now.sa_handler == SIG_IGN;
 }
 
-int run(const QString& folder) {
-    char name[] = "scrivlet";
-    char* argv[] = {name, nullptr};
-    return runScrivlet(1, argv, folder.toStdString());
+int run(const QString& folder, const QStringList& arguments = {}) {
+    QList<QByteArray> bytes{"scrivlet"};
+    for (const QString& argument : arguments) {
+        bytes << argument.toLocal8Bit();
+    }
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes) {
+        argv.push_back(b.data());
+    }
+    argv.push_back(nullptr);
+    return runScrivlet(int(bytes.size()), argv.data(), folder.toStdString());
 }
 
 }  // namespace
@@ -104,6 +112,63 @@ private Q_SLOTS:
         QCOMPARE(run(dir.path()), 0);
         QCOMPARE(title, QString("Scrivlet"));
         QCOMPARE(place, QRect(155, 140, 427, 169));
+    }
+
+    // A word list named on the command line, in each way it can be named, is the one played.
+    void namedListIsPlayed_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("FILE") << QStringList{"@"};
+        QTest::newRow("--words FILE") << QStringList{"--words", "@"};
+        QTest::newRow("--words=FILE") << QStringList{"--words=@"};
+        QTest::newRow("-- FILE") << QStringList{"--", "@"};
+    }
+
+    void namedListIsPlayed() {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("words.txt"), "quiz\r\n");
+        writeFile(dir.filePath("-named.txt"), "sphinx\r\n");
+        arguments.replaceInStrings("@", dir.filePath("-named.txt"));
+        int tiles = 0;
+        whenStarted = [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible()) {
+                    for (QWidget* child : window->findChildren<QWidget*>()) {
+                        tiles += child->objectName().startsWith("imgSpace(") && child->isVisible();
+                    }
+                }
+            }
+            QApplication::closeAllWindows();
+        };
+        QCOMPARE(run(dir.path(), arguments), 0);
+        QCOMPARE(tiles, 6);
+    }
+
+    // The box of a list with no word at start-up, with no window behind it, shows in the middle
+    // of the screen, not over the place of a window that never showed.
+    void startUpBoxInTheMiddle() {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("words.txt"), "r2d2\r\n");
+        QPoint middle, box;
+        whenStarted = [&] {
+            auto* poll = new QTimer(qApp);
+            QObject::connect(poll, &QTimer::timeout, [&, poll] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal != nullptr && modal->isVisible()) {
+                    middle = modal->screen()->availableGeometry().center();
+                    box = modal->frameGeometry().center();
+                    poll->stop();
+                    QTest::keyClick(modal, Qt::Key_Escape);
+                }
+            });
+            poll->start(10);
+        };
+        QCOMPARE(run(dir.path()), 1);
+        QVERIFY2((box - middle).manhattanLength() <= 4, qPrintable(QString("%1,%2 against %3,%4")
+                                                                       .arg(box.x())
+                                                                       .arg(box.y())
+                                                                       .arg(middle.x())
+                                                                       .arg(middle.y())));
     }
 
     // Without a display it says so and ends with 1 before the toolkit starts, which would abort.

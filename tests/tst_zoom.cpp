@@ -444,6 +444,27 @@ private Q_SLOTS:
         QCOMPARE(fixture.game().secretWordNow().size(), std::size_t(letters));
     }
 
+    // A long word at PLAY AGAIN widens a window that lies near the screen's right edge: it moves
+    // left as far as it must to stay whole on the screen, frame and all.
+    void widenedAtPlayAgainStaysOnTheScreen() {
+        GameFixture fixture("ox\nabcdefghijklmnopqrstuvwxyzabcd\n", {0.0, 0.9});
+        showAndWait(fixture);
+        QWidget* window = fixture.window();
+        const QRect free = window->screen()->availableGeometry();
+        window->move(free.right() - window->frameGeometry().width() - 2, window->y());
+        QCoreApplication::processEvents();
+        win(fixture);
+        fixture.clickAgain();
+        QCOMPARE(fixture.game().secretWordNow().size(), std::size_t(30));
+        QVERIFY(window->width() > kBoardWidth);
+        QVERIFY2(free.contains(window->frameGeometry()),
+                 qPrintable(QString("%1,%2 %3x%4")
+                                .arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())));
+    }
+
     // The board keeps the colours of its artwork in a light and a dark palette: every letter,
     // on a button or uncovered on a tile, stands at 3:1 or better against what is around it. The
     // game's own texts follow the palette and stay legible.
