@@ -65,8 +65,6 @@ frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSo
     imgLetter.place(13, {2040, 600, 240, 345}, images().picLet(13));
     imgLetter[0].setAccessibleName("A");
     imgLetter[13].setAccessibleName("N");
-    picScrivlet.setPicture(images().picHang(0));
-    cmdAgain.setVisible(false);
     imgLetter.onClick([this](int k) { imgLetter_Click(k); });
     cmdAgain.onClick([this] { cmdAgain_Click(); });
     form.onKey([this](char key) { Form_KeyPress(key); });
@@ -83,8 +81,9 @@ frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSo
 }
 
 bool frmScrivlet::Load() {
-    for (int k = 0; k < 26; ++k) {
-        letters[std::size_t(k)] = std::string(1, char('A' + k));
+    char letter = 'A';
+    for (std::string& each : letters) {
+        each = std::string(1, letter++);
     }
     // The list chosen at an earlier run may not be there now (a folder gone, a disk not there):
     // then the player is told so, and plays the built-in list. The choice stays for the next run.
@@ -98,7 +97,6 @@ bool frmScrivlet::Load() {
     if (started || !rememberedList) {
         return started;
     }
-    rememberedList = false;
     wordListPath = BuiltInPath(kDefaultList);
     MarkChosenList();
     return StartGame();
@@ -229,7 +227,6 @@ bool frmScrivlet::UseWordList(const std::filesystem::path& path) {
     if (!ReadWordList(path)) {
         return false;
     }
-    rememberedList = false;
     const auto builtIn = BuiltInAt(path);
     record.choose(builtIn == kDefaultList ? std::nullopt
                   : builtIn               ? std::optional(std::string(kBuiltInLists[*builtIn].id))
@@ -375,9 +372,10 @@ void frmScrivlet::imgLetter_Click(int k) {
 }
 
 void frmScrivlet::RevealLetter(const std::string& text, int k) {
-    for (std::size_t p = 0; p < text.size(); ++p) {
-        if (text[p] == letters[std::size_t(k)][0]) {
-            ShowTile(int(p), images().picLet(k), letters[std::size_t(k)]);
+    int p = 0;
+    for (const char c : text) {
+        if (c == letters[std::size_t(k)][0]) {
+            ShowTile(p, images().picLet(k), letters[std::size_t(k)]);
             if (--lettersLeft == 0) {
                 Score(true);
                 EnableLetters(false);
@@ -386,16 +384,19 @@ void frmScrivlet::RevealLetter(const std::string& text, int k) {
                 return;
             }
         }
+        ++p;
     }
 }
 
 void frmScrivlet::RevealWord() {
-    for (std::size_t p = 0; p < secretWord.size(); ++p) {
-        const int k = secretWord[p] - 'A';
+    int p = 0;
+    for (const char c : secretWord) {
+        const int k = c - 'A';
         // Only letters have pictures; anything else keeps its blank tile.
         if (k >= 0 && k < 26) {
-            ShowTile(int(p), images().picLet(k), letters[std::size_t(k)]);
+            ShowTile(p, images().picLet(k), letters[std::size_t(k)]);
         }
+        ++p;
     }
 }
 
@@ -416,7 +417,7 @@ void frmScrivlet::cmdAgain_Click() {
         imgLetter[k].setVisible(true);
         imgLetter[k].setAccessibleDescription("");
     }
-    imgSpace[0].setPicture(images().picBlank());
+    // Every tile of the new word, tile 0 too, is made blank as the new game starts.
     StartGame();
 }
 

@@ -9,6 +9,7 @@
 #include "game/record.h"
 #include "game/wordlist.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 
@@ -82,11 +83,11 @@ private:
     std::filesystem::path folder;                 // the program's, where the built-in lists are
     std::vector<platform::Form::Choice> mnuList;  // a command for each built-in list
     std::filesystem::path wordListPath;           // read at every game start
-    bool rememberedList = false;                  // wordListPath is the choice of an earlier run
-    std::string unreadableNote;                   // what follows when that choice cannot be read
-    WordList wordList;                            // the words of the last good reading of a list
-    std::string wordListName;                     // that list, as the record names it
-    std::string gameList;  // the list of the game in play, as the record names it
+    bool rememberedList = false;  // wordListPath is the choice of an earlier run (until Load)
+    std::string unreadableNote;   // what follows when that choice cannot be read
+    WordList wordList;            // the words of the last good reading of a list
+    std::string wordListName;     // that list, as the record names it
+    std::string gameList;         // the list of the game in play, as the record names it
     platform::RandomSource& random;
 
     platform::SettingsFile settingsFile;

@@ -26,8 +26,8 @@ WordListFile readWordListFile(const std::filesystem::path& path) {
             file.words = sink.reader.finish();
         }
     } catch (const std::bad_alloc&) {
-        // What was read so far is freed on the way out, so the game can go on with its last words.
-        file.words = WordList();
+        // What was read so far is freed on the way out, and the words are still none, so the game
+        // can go on with its last words.
         file.error = "there is not enough memory to read it";
     }
     return file;

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -21,39 +22,31 @@ QRect freeAreaNear(const QWidget* window) {
     return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
+// Moves the dialog the least it must for its frame to lie on the screen's free area. Where a
+// window manager has not framed it yet, room is kept for a frame: a title bar and thin borders.
 void moveInside(QWidget* dialog) {
     const QRect free = freeAreaNear(dialog);
     if (free.isEmpty()) {
         return;
     }
-    // The frame where the window manager has drawn one, else room for one.
-    QMargins frame(dialog->geometry().left() - dialog->frameGeometry().left(),
-                   dialog->geometry().top() - dialog->frameGeometry().top(),
-                   dialog->frameGeometry().right() - dialog->geometry().right(),
-                   dialog->frameGeometry().bottom() - dialog->geometry().bottom());
+    const QRect area = dialog->geometry(), framed = dialog->frameGeometry();
+    QMargins frame(area.left() - framed.left(), area.top() - framed.top(),
+                   framed.right() - area.right(), framed.bottom() - area.bottom());
     if (frame.isNull()) {
         frame = QMargins(kFrameAllowance.width() / 2, kFrameAllowance.height() - 4,
                          kFrameAllowance.width() / 2, 4);
     }
-    const QRect inside = free.marginsRemoved(frame);
-    QPoint at = dialog->pos();
-    at.setX(std::max(inside.left(), std::min(at.x(), inside.right() + 1 - dialog->width())));
-    at.setY(std::max(inside.top(), std::min(at.y(), inside.bottom() + 1 - dialog->height())));
-    if (at != dialog->pos()) {
-        dialog->move(at);
+    const QRect outer = area.marginsAdded(frame);
+    const int dx = outer.left() < free.left()     ? free.left() - outer.left()
+                   : outer.right() > free.right() ? free.right() - outer.right()
+                                                  : 0;
+    const int dy = outer.top() < free.top()         ? free.top() - outer.top()
+                   : outer.bottom() > free.bottom() ? free.bottom() - outer.bottom()
+                                                    : 0;
+    if (dx != 0 || dy != 0) {
+        dialog->move(dialog->pos() + QPoint(dx, dy));
     }
 }
-
-class KeepInside final : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            moveInside(static_cast<QWidget*>(watched));
-        }
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -62,7 +55,17 @@ QSize roomNear(const QWidget* window) {
     return free.isEmpty() ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : free.size() - kFrameAllowance;
 }
 
-void keepInside(QWidget* dialog) { dialog->installEventFilter(new KeepInside(dialog)); }
+void keepInside(QWidget* dialog) { moveInside(dialog); }
+
+void keptOnceFramed(QWidget* dialog, QEvent* event) {
+    constexpr const char* kFramed = "scrivletFramed";
+    if (event->type() == QEvent::Show) {
+        dialog->setProperty(kFramed, false);
+    } else if (event->type() == QEvent::Paint && !dialog->property(kFramed).toBool()) {
+        dialog->setProperty(kFramed, true);
+        QTimer::singleShot(0, dialog, [dialog] { moveInside(dialog); });
+    }
+}
 
 void FittedMessageBox::showEvent(QShowEvent* event) {
     auto* label = findChild<QLabel*>("qt_msgbox_label");
@@ -100,6 +103,7 @@ bool FittedMessageBox::event(QEvent* event) {
     if (event->type() == QEvent::LayoutRequest && isVisible()) {
         keepToTheScreen();
     }
+    keptOnceFramed(this, event);
     return handled;
 }
 

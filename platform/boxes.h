@@ -24,14 +24,34 @@ private:
 };
 
 // What a window manager's frame may take around a dialog before it is known: a title bar and
-// thin borders.
-inline constexpr QSize kFrameAllowance(12, 40);
+// borders, with a little to spare, so that no dialog is as wide as the screen.
+inline constexpr QSize kFrameAllowance(40, 48);
 
 // The most room a dialog near a window may take on the screen's free area, frame and all.
 QSize roomNear(const QWidget* window);
 
-// From its showing on, the dialog is moved where needed to lie on the screen's free area, frame
-// and all: Qt places a dialog over its owner and inside the screen, but not its frame.
+// Moves a dialog that Qt has just placed (over its owner, inside the screen but without its
+// frame) where needed for its frame to lie on the screen's free area too. For a dialog's
+// showEvent, after Qt's own.
 void keepInside(QWidget* dialog);
+
+// A window manager on X11 frames a window only once it is mapped, and may place it anew then: by
+// its first paint the frame is known, and it is moved inside once more where it must be. Called
+// with every event of the dialog.
+void keptOnceFramed(QWidget* dialog, QEvent* event);
+
+// A dialog of ours, kept inside the screen's free area, frame and all, as it shows.
+template <typename Dialog>
+class Kept final : public Dialog {
+public:
+    using Dialog::Dialog;
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = Dialog::event(event);
+        keptOnceFramed(this, event);
+        return handled;
+    }
+};
 
 }  // namespace platform

@@ -9,74 +9,15 @@
 #include "picture.h"
 #include "twips.h"
 
-class QAction;
 class QFont;
 class QPushButton;
 class QWidget;
 
 namespace platform {
 
-class FormWidget;
+class Form;
 class ImageWidget;
 class PictureBoxWidget;
-
-// A top-level window. Its controls are children of it and live as long as it does.
-class Form {
-public:
-    // The window is not shown until show(); its client area sits at clientArea on the screen,
-    // unless that would leave part of it off the screen. The player may resize it, and the board
-    // zooms with it. Ctrl+W closes it.
-    Form(std::string_view name, std::string_view caption, Rect clientArea);
-    ~Form();
-    Form(const Form&) = delete;
-    Form& operator=(const Form&) = delete;
-
-    void show();
-    QWidget* widget() const;
-
-    // The board is drawn at the largest scale at which it fits the window, from half its own
-    // size up; controls keep their places in its own units (twips at scale 1).
-    double scale() const;
-    // From now on the board needs this width, in twips: where the window is narrower, it widens
-    // within the screen's free area, and where even that is not enough the board zooms out.
-    void showWidth(int width);
-
-    // Controls are read by assistive technology, and reached with Tab, in the order in which
-    // their orderNext() is called after startOrder().
-    void startOrder();
-    // What a screen reader learns of the window beyond its caption: the game's last event.
-    void setAccessibleDescription(const std::string& description);
-
-    // A command of the window's context menu (right button, or the Menu key), in the order
-    // added, also reached with its keys ("Ctrl+O"; none when empty) while the window is active.
-    void addCommand(std::string_view text, std::string_view keys, std::function<void()> handler);
-    // A command that is one of a set of choices, shown with a mark while setChecked(true) says so,
-    // whatever the handler did when chosen; at most one of the set is marked. The handle stays
-    // valid as long as the form.
-    class Choice {
-    public:
-        void setChecked(bool checked);
-
-    private:
-        friend class Form;
-        explicit Choice(QAction* action) : action_(action) {}
-        QAction* action_;
-    };
-    Choice addChoice(std::string_view text, std::function<void()> handler);
-    // A line in the menu between the commands added before and after.
-    void addSeparator();
-    // Closes the window, as its close button does.
-    void close();
-
-    // Keys pressed while the window is active and no control takes them: 'A' to 'Z' for a
-    // letter key in either case, '\n' for Enter or Return, ' ' for Space. Others are ignored.
-    // A letter control under the keyboard's focus mark takes Space and Enter itself, as a press,
-    // and the arrow keys, which move the mark.
-    void onKey(std::function<void(char key)> handler);
-
-private:
-    std::unique_ptr<FormWidget> window_;
-};
 
 // Shows its picture at natural size (times the board's scale) from its top-left corner; whatever
 // lies outside is cut off.

@@ -17,7 +17,7 @@
 #include <algorithm>
 
 #include "boxes.h"
-#include "controls.h"
+#include "form.h"
 
 namespace platform {
 
@@ -30,16 +30,15 @@ QString html(const std::string& text) { return qs(text).toHtmlEscaped(); }
 // Qt places it over its owner and inside that area.
 void fitRoom(QWidget& dialog, const QWidget* owner, QSize preferred) {
     dialog.resize(preferred.boundedTo(roomNear(owner)).expandedTo(dialog.minimumSizeHint()));
-    keepInside(&dialog);
 }
 
 }  // namespace
 
 std::optional<std::filesystem::path> chooseFile(const Form& owner, const std::string& caption,
                                                 const std::filesystem::path& folder) {
-    QFileDialog dialog(owner.widget(), qs(caption),
-                       folder.empty() ? QDir::homePath() : qs(folder.string()),
-                       QFileDialog::tr("Text files (*.txt);;All files (*)"));
+    Kept<QFileDialog> dialog(owner.widget(), qs(caption),
+                             folder.empty() ? QDir::homePath() : qs(folder.string()),
+                             QFileDialog::tr("Text files (*.txt);;All files (*)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Every column as wide as what it shows, so that no size or date is cut short; the view
@@ -105,7 +104,7 @@ bool ask(const Form& owner, const std::string& caption, const std::string& quest
 // Its text scrolls inside a box that fits the screen, however long the notices it gives.
 void aboutBox(const Form& owner, const std::string& caption, const std::string& title,
               const std::vector<std::string>& paragraphs) {
-    QDialog dialog(owner.widget());
+    Kept<QDialog> dialog(owner.widget());
     dialog.setObjectName("aboutBox");
     dialog.setWindowTitle(qs(caption));
     auto* layout = new QVBoxLayout(&dialog);

@@ -5,6 +5,7 @@
 
 #include "boxes.h"
 #include "controls.h"
+#include "form.h"
 #include "program.h"
 
 namespace platform {

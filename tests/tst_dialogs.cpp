@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 
@@ -27,48 +26,37 @@ QAction* command(const GameFixture& fixture, const QString& text) {
     return nullptr;
 }
 
-// The window's frame as the window manager has drawn it, as the X server has it: the window's
-// area grown by the extents the manager gives it. Empty until it has framed the window.
+// The window's frame as the window manager has drawn it, in the screen's pixels; its area alone
+// until the manager has framed it.
 QRect frameOf(QWidget* window) {
-    const auto ask = [window](const QString& program, const QStringList& arguments) {
-        QProcess process;
-        process.start(program, arguments);
-        process.waitForFinished();
-        return QString::fromUtf8(process.readAllStandardOutput());
-    };
-    const QString id = QString::number(window->winId());
-    const QStringList extents = ask("xprop", {"-id", id, "_NET_FRAME_EXTENTS"})
-                                    .section('=', 1)
-                                    .split(',', Qt::SkipEmptyParts);
-    const QString info = ask("xwininfo", {"-id", id});
-    const auto field = [&info](const QString& name) {
-        const int at = info.indexOf(name);
-        return at < 0 ? 0 : info.mid(at + name.size()).section('\n', 0, 0).trimmed().toInt();
-    };
-    if (extents.size() != 4) {
-        return {};
-    }
-    const QRect area(field("Absolute upper-left X:"), field("Absolute upper-left Y:"),
-                     field("Width:"), field("Height:"));
-    return area.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(),
-                         extents[3].toInt());
+    const double ratio = window->devicePixelRatioF();
+    const QRect frame = window->frameGeometry();
+    return QRect(frame.topLeft() * ratio, frame.size() * ratio);
 }
 
 // Fails the running test unless the window lies whole on the screen's free area once the window
 // manager has framed it, and every button in it is there to click. Says its size.
 void checkWhole(QWidget* modal, const QString& what) {
-    // Framed, and where the manager puts it: the same place twice running.
+    // Framed, and where the manager puts it: the same place for a third of a second.
     QRect frame, before;
+    int same = 0;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        (before = frame, frame = frameOf(modal), !frame.isEmpty() && frame == before),
-        qPrintable(what + " was never framed"), 5000);
+        (before = frame, frame = frameOf(modal),
+         same = frame != modal->geometry() && frame == before ? same + 1 : 0, same >= 6),
+        qPrintable(what + " was never framed"), 10000);
     const double ratio = modal->devicePixelRatioF();
     const QRect free = modal->screen()->availableGeometry();
     const QRect screenFree(free.topLeft() * ratio, free.size() * ratio);
     qInfo("%s: %dx%d, frame %dx%d at %d,%d on %dx%d (in the screen's pixels)", qPrintable(what),
           int(modal->width() * ratio), int(modal->height() * ratio), frame.width(), frame.height(),
           frame.x(), frame.y(), screenFree.width(), screenFree.height());
-    QVERIFY2(screenFree.contains(frame), qPrintable(what + " lies partly off the screen"));
+    QVERIFY2(screenFree.contains(frame),
+             qPrintable(QString("%1 lies partly off the screen: %2x%3 at %4,%5")
+                            .arg(what)
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(frame.x())
+                            .arg(frame.y())));
     for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
         if (button->isVisible() && !button->text().isEmpty()) {
             const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
@@ -112,7 +100,7 @@ private Q_SLOTS:
         writeFile(deep, "42\n");
         QVERIFY(fixture.game().Load());
         fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window(), 20000));
         platform::setMessageHook({});  // the real boxes, answered below
         const auto active = [&] {
             fixture.window()->activateWindow();

@@ -1,6 +1,7 @@
 // The player's record: counted at the end of every game, per word list and in total, kept in the
 // configuration folder across runs, set aside when damaged, shown and reset from "Statistics".
 #include <sys/stat.h>
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -199,6 +200,37 @@ private Q_SLOTS:
         QCOMPARE(record.value("lists/size").toInt(), 2);
         QCOMPARE(record.value("lists/1/won").toInt(), kGames);
         QCOMPARE(record.value("lists/2/won").toInt(), kGames);
+    }
+
+    // Statistics reads the record again as it opens: the games another game counted meanwhile
+    // are there.
+    void statisticsShowsTheOtherGamesToo() {
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.game().Load());
+        fixture.game().Show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        playGames(fixture, "W");
+        fixture.game().recordNow().waitForSaves();
+        {
+            QSettings other(fixture.recordPath(), QSettings::IniFormat);
+            other.setValue("total/won", 5);
+            other.setValue("lists/1/won", 5);
+        }
+        QString shown;
+        {
+            ModalAnswerer answerer({[&](QWidget* modal) {
+                shown = qobject_cast<QMessageBox*>(modal)->text();
+                pressButton(modal, "Close");
+            }});
+            QAction* statistics = nullptr;
+            for (QAction* action : fixture.window()->actions()) {
+                statistics = action->text() == "Statistics" ? action : statistics;
+            }
+            statistics->trigger();
+            QCOMPARE(answerer.answered, 1);
+        }
+        QVERIFY2(shown.contains("Games won</td><td align=\"right\">5</td><td align=\"right\">5"),
+                 qPrintable(shown));
     }
 
     // The box of a game's end never waits for the record: held up here by another game that

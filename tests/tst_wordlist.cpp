@@ -119,6 +119,9 @@ private Q_SLOTS:
                                                 "\xEF\xBB\xBF"
                                                 "apple\r\n")
                                          << "APPLE" << 0 << 0;
+        QTest::newRow("an empty line first") << QByteArray("\nok\n") << "OK" << 1 << 1;
+        QTest::newRow("a byte order mark past the start is none")
+            << QByteArray("ok\n\xEF\xBB\xBFword\n") << "OK" << 1 << 2;
         QTest::newRow("empty lines")
             << QByteArray("\r\napple\r\n\r\n\r\npear\r\n") << "APPLE,PEAR" << 3 << 1;
         QTest::newRow("blanks only") << QByteArray("  \r\n\t\r\n") << "" << 2 << 1;
@@ -264,6 +267,8 @@ private Q_SLOTS:
         QTest::newRow("a quarter") << 0.25 << 1;
         QTest::newRow("a half") << 0.5 << 2;
         QTest::newRow("just under one") << 0.9999999999999999 << 3;
+        // A source of chance that breaks its word and gives 1 still gets a word of the list.
+        QTest::newRow("one") << 1.0 << 3;
     }
 
     void pickIsUniformOverTheWordsRead() {

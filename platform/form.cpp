@@ -1,0 +1,305 @@
+#include "form.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "accessibility.h"
+#include "widgets.h"
+
+namespace platform {
+
+namespace {
+
+// The colour the artwork was drawn on. The board keeps it whatever the desktop's palette: the red
+// letters were drawn for a light ground and lose their contrast on a dark one.
+const QColor kBoardColour(239, 239, 239);
+
+// The smallest the board gets: half its own size.
+constexpr double kSmallestScale = 0.5;
+
+// Where a menu choice keeps whether the game wants its check mark shown.
+constexpr const char* kWanted = "scrivletChecked";
+
+}  // namespace
+
+QRect FormWidget::onScreen(Rect r) const {
+    const auto at = [this](int twips) { return int(std::lround(twips * scale_ / kTwipsPerPixel)); };
+    const int left = at(r.left), top = at(r.top);
+    return QRect(left, top, at(r.left + r.width) - left, at(r.top + r.height) - top);
+}
+
+void FormWidget::setPlace(QWidget* control, Placed* placed, Rect r) {
+    placed->place = r;
+    control->setGeometry(onScreen(r));
+}
+
+void FormWidget::showWidth(int twips) {
+    const int needed = std::max(board_.width, twips);
+    // Told to the window system only when it changes: most words need no more than the
+    // board, and every game starts with one.
+    if (needed != boardWidth_ || minimumWidth() == 0) {
+        boardWidth_ = needed;
+        setMinimumSize(int(std::ceil(toPixelsF(boardWidth_) * kSmallestScale)),
+                       int(std::ceil(toPixelsF(board_.height) * kSmallestScale)));
+    }
+    fitWidth();
+    layOut();
+}
+
+void FormWidget::fitWidth(bool toScreen) {
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
+    const int wanted = int(std::ceil(toPixelsF(boardWidth_) * chosenScale_ - 1e-9));
+    if (wanted <= width() && !toScreen) {
+        return;  // every game with a word that fits: nothing to ask of the window system
+    }
+    const int widest = freeArea().width() - (frameGeometry().width() - geometry().width());
+    int fitted = std::max(width(), std::min(wanted, widest));
+    if (fitted > widest && widest >= minimumWidth()) {
+        fitted = widest;
+    }
+    if (fitted != width() && fitted > 0) {
+        asked_ = QSize(fitted, height());
+        resize(asked_);
+        keepOnScreen();
+    }
+}
+
+void FormWidget::fitAsShown() {
+    create();
+    fitToScreen();
+    shownSize_ = size();
+}
+
+void FormWidget::keepOnScreen() {
+    const QRect free = freeArea();
+    if (free.isEmpty()) {
+        return;
+    }
+    // The frame, where the window system has drawn one yet, goes inside as well.
+    const QRect frame = frameGeometry();
+    QRect place = frame;
+    place.moveRight(std::min(place.right(), free.right()));
+    place.moveBottom(std::min(place.bottom(), free.bottom()));
+    place.moveLeft(std::max(place.left(), free.left()));
+    place.moveTop(std::max(place.top(), free.top()));
+    if (place != frame) {
+        setGeometry(geometry().translated(place.topLeft() - frame.topLeft()));
+    }
+}
+
+void FormWidget::setFocusShown(bool shown) {
+    if (shown != focusShown_) {
+        focusShown_ = shown;
+        if (QWidget* focused = focusWidget()) {
+            focused->update();
+        }
+    }
+}
+
+bool FormWidget::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                setFocusShown(true);
+                break;
+            default:
+                break;
+        }
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        setFocusShown(false);
+    }
+    return false;
+}
+
+void FormWidget::orderNext(QWidget* control) {
+    control->raise();  // no two controls overlap, so nothing on the screen changes
+    if (control->focusPolicy() != Qt::NoFocus) {
+        if (lastInOrder_) {
+            QWidget::setTabOrder(lastInOrder_, control);
+        }
+        lastInOrder_ = control;
+    }
+}
+
+void FormWidget::paintEvent(QPaintEvent* event) {
+    QPainter(this).fillRect(event->rect(), kBoardColour);
+    if (!framed_) {
+        framed_ = true;
+        QTimer::singleShot(0, this, [this] { fitOnceFramed(); });
+    }
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOut();
+    // A size this window did not ask for is the player's (or their window manager's): the
+    // board's size then is the one they chose.
+    if (size() != asked_) {
+        chosenScale_ = scale_;
+    }
+    asked_ = QSize();
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+    char pressed = 0;
+    if (plain && key >= Qt::Key_A && key <= Qt::Key_Z) {
+        pressed = char('A' + (key - Qt::Key_A));
+    } else if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        pressed = '\n';
+    } else if (plain && key == Qt::Key_Space) {
+        pressed = ' ';
+    }
+    if (pressed == 0 || !keyHandler) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    keyHandler(pressed);
+}
+
+double FormWidget::scaleFor(QSize window, int boardWidth) const {
+    return std::max(kSmallestScale, std::min(window.width() / toPixelsF(boardWidth),
+                                             window.height() / toPixelsF(board_.height)));
+}
+
+void FormWidget::fitOnceFramed() {
+    if (size() == shownSize_ && frameGeometry().size() != size()) {
+        fitToScreen();
+    }
+}
+
+void FormWidget::fitToScreen() {
+    fitWidth(true);
+    layOut();
+    keepOnScreen();
+}
+
+QRect FormWidget::freeArea() const {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen == nullptr ? QRect() : screen->availableGeometry();
+}
+
+void FormWidget::layOut() {
+    const double scale = scaleFor(size(), boardWidth_);
+    if (scale == scale_) {
+        return;
+    }
+    scale_ = scale;
+    for (QObject* child : children()) {
+        if (auto* placed = dynamic_cast<Placed*>(child)) {
+            auto* control = static_cast<QWidget*>(child);  // every placed control is one
+            control->setGeometry(onScreen(placed->place));
+            control->update();
+        }
+    }
+}
+
+Form::Form(std::string_view name, std::string_view caption, Rect clientArea)
+    : window_(std::make_unique<FormWidget>(clientArea)) {
+    installAccessibility();
+    window_->setObjectName(qs(name));
+    window_->setWindowTitle(qs(caption));
+    window_->setGeometry(window_->onScreen(clientArea));
+    window_->showWidth(clientArea.width);
+    window_->watch(window_.get());
+    // Ctrl+W closes the game, as on any desktop; a message box keeps its own keys.
+    QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window_.get()),
+                     &QShortcut::activated, window_.get(), &QWidget::close);
+    window_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+Form::~Form() = default;
+
+void Form::show() {
+    window_->fitAsShown();
+    // The window itself holds the focus at first, so that no letter is under an unseen mark.
+    window_->setFocus();
+    window_->show();
+}
+
+void Form::showWidth(int width) { window_->showWidth(width); }
+
+double Form::scale() const { return window_->scale(); }
+
+void Form::addCommand(std::string_view text, std::string_view keys, std::function<void()> handler) {
+    auto* action = new QAction(qs(text), window_.get());
+    if (!keys.empty()) {
+        action->setShortcut(QKeySequence(qs(keys)));
+    }
+    QObject::connect(action, &QAction::triggered, window_.get(),
+                     [handler = std::move(handler)] { handler(); });
+    window_->addAction(action);
+}
+
+Form::Choice Form::addChoice(std::string_view text, std::function<void()> handler) {
+    // One set of choices a window: the menu draws them as one of a set (radio buttons), and
+    // allows none chosen, as while a list of the player's own is in use.
+    auto* group = window_->findChild<QActionGroup*>("choices");
+    if (group == nullptr) {
+        group = new QActionGroup(window_.get());
+        group->setObjectName("choices");
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    }
+    auto* action = new QAction(qs(text), group);
+    action->setCheckable(true);
+    // Choosing moves the mark before the handler runs; the game says where it belongs.
+    const auto asWanted = [group] {
+        for (QAction* choice : group->actions()) {
+            choice->setChecked(choice->property(kWanted).toBool());
+        }
+    };
+    QObject::connect(action, &QAction::triggered, window_.get(),
+                     [asWanted, handler = std::move(handler)] {
+                         asWanted();
+                         handler();
+                         asWanted();
+                     });
+    window_->addAction(action);
+    return Choice(action);
+}
+
+void Form::Choice::setChecked(bool checked) {
+    action_->setProperty(kWanted, checked);
+    action_->setChecked(checked);
+}
+
+void Form::addSeparator() {
+    auto* separator = new QAction(window_.get());
+    separator->setSeparator(true);
+    window_->addAction(separator);
+}
+
+void Form::close() { window_->close(); }
+
+void Form::startOrder() { window_->startOrder(); }
+
+void Form::setAccessibleDescription(const std::string& description) {
+    window_->setAccessibleDescription(QString::fromStdString(description));
+}
+
+QWidget* Form::widget() const { return window_.get(); }
+
+void Form::onKey(std::function<void(char key)> handler) {
+    window_->keyHandler = std::move(handler);
+}
+
+}  // namespace platform

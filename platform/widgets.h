@@ -1,0 +1,200 @@
+#pragma once
+
+// The Qt widgets behind the platform's handles (Form, PictureBox, CommandButton and the elements
+// of a ControlArray), for the platform's own files: the game reaches them only through those.
+
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "controls.h"
+#include "picture.h"
+#include "twips.h"
+
+namespace platform {
+
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A control with a place on the board, in the board's own units; where it is on the screen
+// follows from that and the board's scale.
+class Placed {
+public:
+    Rect place;
+
+protected:
+    ~Placed() = default;
+};
+
+class PictureBoxWidget final : public QWidget, public Placed {
+public:
+    using QWidget::QWidget;
+    Picture picture;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// The window of a Form: the board, zoomed with the window and kept on the screen, its keys, the
+// keyboard's focus mark and the order in which its controls are read.
+class FormWidget final : public QWidget {
+public:
+    explicit FormWidget(Rect board) : board_(board), boardWidth_(board.width) {}
+
+    std::function<void(char)> keyHandler;
+
+    // How many times its own size the board is drawn: the largest scale at which the board and
+    // the whole row of tiles fit in the window, and never under half size.
+    double scale() const { return scale_; }
+
+    // Where a place on the board lies in the window at the present scale. Each edge is rounded
+    // on its own, so neighbours stay neighbours at every scale.
+    QRect onScreen(Rect r) const;
+
+    void setPlace(QWidget* control, Placed* placed, Rect r);
+
+    // From now on the board is at least this wide, in its own units: the window widens to show
+    // all of it, within the screen's free area, and where that is not enough the board zooms out.
+    void showWidth(int twips);
+
+    // Wide enough for the whole board at the scale the player chose, so that the board keeps
+    // the size they gave it, and never wider than the screen's free area holds with the frame.
+    // With toScreen, also narrowed to that where it is wider already. The scale is the player's
+    // own, never the one a widening gave, so the width for a word is the same at every game.
+    void fitWidth(bool toScreen = false);
+
+    // As it shows: fitted to the screen with its frame, where the window system knows the frame
+    // already (see fitOnceFramed for where it does not).
+    void fitAsShown();
+
+    // Where the window's place would put part of it outside the screen's free area (a small
+    // screen, a large scale, panels), it moves just enough to lie inside, its left and top edges
+    // first.
+    void keepOnScreen();
+
+    // The focus mark shows once the player moves the focus with the keyboard, and hides again
+    // at a click: a mouse player never sees it, a keyboard player always does.
+    bool focusShown() const { return focusShown_; }
+    void setFocusShown(bool shown);
+
+    // Watches a control for the keys that move the focus and for clicks.
+    void watch(QWidget* control) { control->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override;
+
+    // Puts control after the last one ordered: assistive technology reads a window's controls in
+    // the order of its children, and Tab follows the focus chain.
+    void orderNext(QWidget* control);
+    void startOrder() { lastInOrder_ = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+    void resizeEvent(QResizeEvent* event) override;
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    static double toPixelsF(int twips) { return double(twips) / kTwipsPerPixel; }
+
+    double scaleFor(QSize window, int boardWidth) const;
+
+    // A window manager on X11 frames the window only once it is mapped, so a window fitted to
+    // the screen as it showed can have its frame partly off the screen. By the first paint the
+    // frame is known, and the window is fitted again, once, unless its size is no longer the one
+    // it showed at: sizes given since are the player's or the window manager's.
+    void fitOnceFramed();
+
+    // Within the screen's free area, frame and all: narrowed where it is wider, and moved where
+    // part of it lies outside.
+    void fitToScreen();
+
+    QRect freeArea() const;
+
+    // Every control to its place at the window's present scale.
+    void layOut();
+
+    Rect board_;      // the board's own size
+    int boardWidth_;  // at least the board's own width, more for a long word
+    double scale_ = 1;
+    double chosenScale_ = 1;  // the board's scale in the size the player last gave the window
+    QSize asked_;             // the size this window last asked for itself, until it comes
+    bool focusShown_ = false;
+    bool framed_ = false;
+    QSize shownSize_;
+    QPointer<QWidget> lastInOrder_;
+};
+
+inline FormWidget* formOf(const QWidget* control) {
+    return static_cast<FormWidget*>(control->window());
+}
+
+// A push button whose caption is always whole: with a desktop font too large for the button's
+// fixed size, the caption's font is made just small enough to fit.
+class FittedButton final : public QPushButton, public Placed {
+public:
+    FittedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+    void fit();
+
+protected:
+    // Fitted as it shows, with the fonts of the screen it shows on; measuring before that would
+    // load a second set of fonts just for the measuring.
+    void showEvent(QShowEvent* event) override;
+
+    void resizeEvent(QResizeEvent* event) override;
+
+    void changeEvent(QEvent* event) override;
+
+    bool event(QEvent* event) override;
+
+private:
+    bool fits(const QFont& font) const;
+
+    bool fitting_ = false;
+};
+
+class ImageWidget final : public QWidget, public Placed {
+public:
+    ImageWidget(QWidget* parent, int index, ControlArray::Role accessibleRole,
+                std::shared_ptr<std::function<void(int)>> handler);
+
+    Picture picture;
+    const ControlArray::Role role;
+
+    bool clickable() const { return !isHidden() && isEnabled() && *handler_; }
+
+    void click();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+    void focusInEvent(QFocusEvent* event) override;
+
+    void focusOutEvent(QFocusEvent* event) override;
+
+    // Arrows move along a row and between the rows; Space and Enter press the letter under the
+    // mark. Anything else goes on to the window, which plays letter keys as before.
+    void keyPressEvent(QKeyEvent* event) override;
+
+    void mousePressEvent(QMouseEvent* event) override;
+
+    // A click is a press and a release on the same control, as on any button.
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // To the nearest letter still in play in that direction: along the row for dx, in the next
+    // row up or down for dy, the one nearest in x.
+    void moveFocus(int dx, int dy);
+
+    int index_;
+    bool pressed_ = false;
+    std::shared_ptr<std::function<void(int)>> handler_;
+};
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Every dialog whole on an 800 x 600 screen under a window manager (openbox), at the scale factors
+# 1, 1.5 and 2 and with a large desktop font: tst_dialogs once for each, in one X server.
+# Openbox here sometimes stops framing windows in the middle of a run (the window it was placing
+# then lies where it was made, in the screen's corner, and no later one gets a frame): a run in
+# which some window was never framed is told, and run again with a new openbox, twice at most.
+# Usage: dialogs.sh PATH_TO_TST_DIALOGS   (run under under_xvfb.sh, with no window manager yet)
+set -uo pipefail
+test=$1
+wm=
+trap '[[ -n $wm ]] && kill "$wm" 2>/dev/null; rm -f "${out:-}"' EXIT
+start_wm() {
+  [[ -n $wm ]] && kill "$wm" 2>/dev/null
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  sleep 1  # openbox is not done starting when it first says so
+}
+
+out=$(mktemp)
+failed=0
+for setting in 1 1.5 2 large-font; do
+  if [[ $setting == large-font ]]; then scale=1 large=1; else scale=$setting large=; fi
+  for attempt in 1 2 3; do
+    [[ -n $wm && $attempt == 1 ]] || start_wm
+    env QT_SCALE_FACTOR=$scale ${large:+SCRIVLET_LARGE_FONT=1} "$test" >"$out" 2>&1
+    status=$?
+    grep -q "was never framed" "$out" || break
+    echo "scale $setting: the window manager stopped framing windows; again with a new one"
+  done
+  echo "== scale $setting"
+  grep -E "QINFO|FAIL|Totals" "$out" | sed 's/.*everyDialogIsWhole() //'
+  (( status == 0 )) || { failed=1; cat "$out"; }
+done
+exit $failed
