@@ -61,6 +61,23 @@ void GameFixture::writeWords(const QByteArray& words) const {
 
 QWidget* GameFixture::window() const { return game_->window().widget(); }
 
+bool GameFixture::showGame(bool active) {
+    if (!game_->Load()) {
+        return false;
+    }
+    game_->Show();
+    return active ? QTest::qWaitForWindowActive(window()) : QTest::qWaitForWindowExposed(window());
+}
+
+QAction* GameFixture::command(const QString& text) const {
+    for (QAction* action : window()->actions()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
 QWidget* GameFixture::letterButton(int k) const {
     return window()->findChild<QWidget*>(QString("imgLetter(%1)").arg(k),
                                          Qt::FindDirectChildrenOnly);

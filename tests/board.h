@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -68,6 +69,11 @@ public:
     QString recordPath() const { return configHome() + "/scrivlet/scrivlet.ini"; }
 
     frmScrivlet& game() { return *game_; }
+    // Sets up the first game and shows its window, as the program does, and waits until the
+    // window is on the screen (and, with active, has the keyboard). False where either failed.
+    bool showGame(bool active = false);
+    // The window's command of that text, as its menu and keys reach it.
+    QAction* command(const QString& text) const;
     const frmScrivlet& game() const { return *game_; }
     QWidget* window() const;
     QString folder() const { return dir_.path(); }

@@ -35,15 +35,6 @@ std::set<std::string> onTheFilter(const QString& language) {
     return words;
 }
 
-QAction* command(const GameFixture& fixture, const QString& text) {
-    for (QAction* action : fixture.window()->actions()) {
-        if (action->text() == text) {
-            return action;
-        }
-    }
-    return nullptr;
-}
-
 // The commands of the menu that show a check mark now.
 QStringList checked(const GameFixture& fixture) {
     QStringList on;
@@ -62,7 +53,7 @@ QString statistics(GameFixture& fixture) {
         shown = qobject_cast<QMessageBox*>(modal)->text();
         pressButton(modal, "Close");
     }});
-    command(fixture, "Statistics")->trigger();
+    fixture.command("Statistics")->trigger();
     return shown;
 }
 
@@ -141,14 +132,12 @@ private Q_SLOTS:
         GameFixture fixture("ox\r\n", {0.0, 0.61803});
         copyBuiltInLists(fixture.folder());
         fixture.restart();
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(fixture.showGame());
         QCOMPARE(checked(fixture), QStringList{"English, medium"});
         const std::string first = fixture.game().secretWordNow();
         QCOMPARE(first, readList(fixture.wordsPath()).pick(0.0));
 
-        command(fixture, name)->trigger();
+        fixture.command(name)->trigger();
         QCOMPARE(checked(fixture), QStringList{name});
         QCOMPARE(fixture.game().secretWordNow(), first);
         win(fixture);
@@ -169,20 +158,16 @@ private Q_SLOTS:
         GameFixture fixture("ox\r\n", {0.25});
         copyBuiltInLists(fixture.folder());
         fixture.restart();
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(fixture.showGame());
         win(fixture);
-        command(fixture, "English, easy")->trigger();
+        fixture.command("English, easy")->trigger();
         fixture.clickAgain();
         const std::string easy = readList(fixture.folder() + "/words/en-easy.txt").pick(0.25);
         QCOMPARE(fixture.game().secretWordNow(), easy);
         play(fixture, "QZXJVK");  // one of them at least is a miss, and the game is lost or won
 
         fixture.restart();
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(fixture.showGame());
         QCOMPARE(fixture.game().secretWordNow(), easy);
         QCOMPARE(checked(fixture), QStringList{"English, easy"});
         QCOMPARE(QSettings(fixture.recordPath(), QSettings::IniFormat)
@@ -201,7 +186,7 @@ private Q_SLOTS:
                  qPrintable(shown));
 
         // Back to the list the game plays unless told otherwise: nothing left to remember.
-        command(fixture, "English, medium")->trigger();
+        fixture.command("English, medium")->trigger();
         fixture.game().recordNow().waitForSaves();
         QCOMPARE(QSettings(fixture.recordPath(), QSettings::IniFormat)
                      .value("scrivlet/wordList")
@@ -215,7 +200,7 @@ private Q_SLOTS:
         GameFixture fixture("ox\r\n");
         QVERIFY(fixture.game().Load());
         const QString gone = fixture.folder() + "/words/fr.txt";
-        command(fixture, "Français")->trigger();
+        fixture.command("Français")->trigger();
         QCOMPARE(fixture.messages.size(), 1);
         QCOMPARE(QString::fromStdString(fixture.messages[0]),
                  "Cannot read the word list " + gone + ": No such file or directory");

@@ -17,15 +17,6 @@
 
 namespace {
 
-QAction* command(const GameFixture& fixture, const QString& text) {
-    for (QAction* action : fixture.window()->actions()) {
-        if (action->text() == text) {
-            return action;
-        }
-    }
-    return nullptr;
-}
-
 // The window's frame as the window manager has drawn it, in the screen's pixels; its area alone
 // until the manager has framed it.
 QRect frameOf(QWidget* window) {
@@ -126,8 +117,8 @@ private Q_SLOTS:
                  }),
             look("the box of a loss", press("OK")),
         });
-        command(fixture, "About Scrivlet")->trigger();
-        command(fixture, "Statistics")->trigger();
+        fixture.command("About Scrivlet")->trigger();
+        fixture.command("Statistics")->trigger();
         active();
         QTest::keyClick(fixture.window(), Qt::Key_O, Qt::ControlModifier);
         active();

@@ -76,9 +76,7 @@ private Q_SLOTS:
     void board() {
         QFETCH(QByteArray, word);
         GameFixture fixture(word + "\r\n");
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(fixture.showGame());
 
         QCOMPARE(fixture.game().secretWordNow(), word.toUpper().toStdString());
         checkFirstBoard(fixture);
@@ -90,9 +88,7 @@ private Q_SLOTS:
     // unscaled in the gallows box.
     void drawing() {
         GameFixture fixture("ok\r\n");
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(fixture.showGame());
         const QImage shot = fixture.window()->grab().toImage();
 
         QCOMPARE(shot.pixel(144 + 5, 136 + 10), qRgb(181, 181, 181));

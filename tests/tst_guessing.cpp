@@ -205,9 +205,7 @@ private Q_SLOTS:
     void realMessageBox() {
         GameFixture fixture("go\r\n");
         platform::setMessageHook({});
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(fixture.showGame());
 
         QString seenText, seenTitle;
         QStringList seenButtons;

@@ -43,9 +43,7 @@ class TestHighDensity : public QObject {
 private Q_SLOTS:
     void lettersAndTilesAreDrawnFromTheFullArtwork() {
         GameFixture fixture("sphinx\r\n");
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(fixture.showGame());
         QCOMPARE(fixture.window()->devicePixelRatio(), 2.0);
         fixture.click('S');
         const QImage shot = fixture.window()->grab().toImage();
@@ -72,9 +70,7 @@ private Q_SLOTS:
     // it takes what the screen holds, frame and all, and the board zooms out to fit it.
     void windowKeepsToTheScreen() {
         GameFixture fixture("ox\r\n");
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(fixture.showGame());
         QWidget* window = fixture.window();
         const QRect free = window->screen()->availableGeometry();
         QVERIFY(free.width() < 427 && free.height() >= 169);

@@ -65,9 +65,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         GameFixture fixture("one\r\ntwo\r\n", {0.0, 0.5});
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QVERIFY(fixture.showGame(true));
         QTest::keyClick(fixture.window(), Qt::Key(key), modifiers);
         QCOMPARE(fixture.game().secretWordNow(), std::string("ONE"));  // still the first game
 
@@ -85,9 +83,7 @@ private Q_SLOTS:
     // Space on a focused "PLAY AGAIN" is the button's own press; it must not count twice.
     void spaceOnFocusedPlayAgainCountsOnce() {
         GameFixture fixture("one\r\ntwo\r\nsix\r\n", {0.0, 0.4, 0.9});
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QVERIFY(fixture.showGame(true));
         QTest::keyClicks(fixture.window(), "one");
         fixture.again()->setFocus();
         QTest::keyClick(fixture.again(), Qt::Key_Space);
@@ -98,9 +94,7 @@ private Q_SLOTS:
     // letter under it, and the mark goes on to the next letter when one leaves the board.
     void focusMarkMovesOverTheLetters() {
         GameFixture fixture("letter\r\n");
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QVERIFY(fixture.showGame(true));
         const auto focused = [] {
             const QWidget* w = QApplication::focusWidget();
             return w ? w->objectName() : QString();
@@ -146,9 +140,7 @@ private Q_SLOTS:
     // takes it away.
     void focusMarkShowsOnlyAfterKeys() {
         GameFixture fixture("letter\r\n");
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QVERIFY(fixture.showGame(true));
         const QColor mark = fixture.window()->palette().color(QPalette::Highlight);
         const auto marked = [&](int k) {
             const QImage shot = fixture.window()->grab().toImage();
@@ -179,9 +171,7 @@ private Q_SLOTS:
     void closeKeys() {
         QFETCH(int, key);
         GameFixture fixture("ox\r\n");
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QVERIFY(fixture.showGame(true));
         QTest::keyClick(fixture.window(), Qt::Key(key), Qt::ControlModifier);
         QVERIFY(!fixture.window()->isVisible());
         QCOMPARE(fixture.game().missesNow(), 0);  // and no guess was made
@@ -197,9 +187,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         GameFixture fixture("x\r\n");
         platform::setMessageHook({});
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QVERIFY(fixture.showGame(true));
         bool answered = false;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();

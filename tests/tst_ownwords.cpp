@@ -49,15 +49,6 @@ ModalAnswerer::Answer choose(const QString& path) {
     };
 }
 
-QAction* command(const GameFixture& fixture, const QString& text) {
-    for (QAction* action : fixture.window()->actions()) {
-        if (action->text() == text) {
-            return action;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 class TestOwnWords : public QObject {
@@ -141,9 +132,7 @@ private Q_SLOTS:
         GameFixture fixture("ox\r\n");
         const QString mine = fixture.folder() + "/mine.txt";
         writeFile(mine, contents);
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(fixture.showGame());
         fixture.click('O');
         fixture.window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
@@ -184,9 +173,7 @@ private Q_SLOTS:
         GameFixture fixture("ox\r\n");
         const QString mine = fixture.folder() + "/lists/mine.txt";
         writeFile(mine, "sphinx\r\n");
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QVERIFY(fixture.showGame(true));
         QStringList folders;
         const auto look = [&](const QString& choice) {
             return [&folders, choice](QWidget* modal) {
@@ -229,7 +216,7 @@ private Q_SLOTS:
         restartWithChosenList(fixture);
         QVERIFY(fixture.game().Load());
         QCOMPARE(fixture.game().secretWordNow(), std::string("SPHINX"));
-        command(fixture, "English, medium")->trigger();
+        fixture.command("English, medium")->trigger();
         QCOMPARE(fixture.game().secretWordNow(), std::string("SPHINX"));
         win(fixture);
         fixture.clickAgain();
@@ -250,9 +237,7 @@ private Q_SLOTS:
     void contextMenu() {
         QFETCH(int, reason);
         GameFixture fixture("ox\r\n");
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(fixture.showGame());
         QStringList seen;
         QTimer::singleShot(0, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -281,9 +266,7 @@ private Q_SLOTS:
         GameFixture fixture("ox\r\n");
         writeFile(fixture.folder() + "/named.txt", "cat\r\n");
         fixture.restart((fixture.folder() + "/named.txt").toStdString());
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QVERIFY(fixture.showGame(true));
         ModalAnswerer answerer;  // closes, and counts, any box the commands open
         int tried = 0;
         platform::setMessageHook([&](const std::string&) {
@@ -311,9 +294,7 @@ private Q_SLOTS:
 
     void quitCloses() {
         GameFixture fixture("ox\r\n");
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QVERIFY(fixture.showGame(true));
         QTest::keyClick(fixture.window(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!fixture.window()->isVisible());
     }
@@ -322,9 +303,7 @@ private Q_SLOTS:
     // origin and notice.
     void aboutScrivlet() {
         GameFixture fixture("ox\r\n");
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(fixture.showGame());
         QString title, text;
         {
             ModalAnswerer answerer({[&](QWidget* modal) {
@@ -332,7 +311,7 @@ private Q_SLOTS:
                 text = modal->findChild<QTextBrowser*>()->toPlainText();
                 QTest::keyClick(modal, Qt::Key_Escape);
             }});
-            command(fixture, "About Scrivlet")->trigger();
+            fixture.command("About Scrivlet")->trigger();
             QCOMPARE(answerer.answered, 1);
         }
         QCOMPARE(title, QString("About Scrivlet"));

@@ -58,9 +58,7 @@ private Q_SLOTS:
     // better of it, on a letter as on PLAY AGAIN.
     void pressReleasedOffCountsForNothing() {
         GameFixture fixture("ox\r\n");
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(fixture.showGame());
         const auto slideOff = [](QWidget* button) {
             QTest::mousePress(button, Qt::LeftButton);
             QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-5, -5));

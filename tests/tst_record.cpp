@@ -206,9 +206,7 @@ private Q_SLOTS:
     // are there.
     void statisticsShowsTheOtherGamesToo() {
         GameFixture fixture("ox\r\n");
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(fixture.showGame());
         playGames(fixture, "W");
         fixture.game().recordNow().waitForSaves();
         {
@@ -222,11 +220,7 @@ private Q_SLOTS:
                 shown = qobject_cast<QMessageBox*>(modal)->text();
                 pressButton(modal, "Close");
             }});
-            QAction* statistics = nullptr;
-            for (QAction* action : fixture.window()->actions()) {
-                statistics = action->text() == "Statistics" ? action : statistics;
-            }
-            statistics->trigger();
+            fixture.command("Statistics")->trigger();
             QCOMPARE(answerer.answered, 1);
         }
         QVERIFY2(shown.contains("Games won</td><td align=\"right\">5</td><td align=\"right\">5"),
@@ -325,9 +319,7 @@ private Q_SLOTS:
     // first, and Cancel keeps everything.
     void statisticsShowsAndResets() {
         GameFixture fixture("ox\r\n");
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(fixture.showGame());
         playGames(fixture, "2WL");
         // Shortcuts reach the active window, which it is again once a box has gone.
         const auto ctrlH = [&] {

@@ -81,9 +81,7 @@ private Q_SLOTS:
             platform::setMessageHook({});
             answerer = std::make_unique<BoxAnswerer>();
         }
-        QVERIFY(fixture.game().Load());
-        fixture.game().Show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
+        QVERIFY(fixture.showGame());
 
         std::mt19937 chance(20261212);
         std::uniform_real_distribution<double> pick(0.0, 1.0);

@@ -26,12 +26,6 @@ QImage shotOf(QWidget* widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-void showAndWait(GameFixture& fixture) {
-    QVERIFY(fixture.game().Load());
-    fixture.game().Show();
-    QVERIFY(QTest::qWaitForWindowExposed(fixture.window()));
-}
-
 void resizeTo(GameFixture& fixture, QSize size) {
     fixture.window()->resize(size);
     QCoreApplication::processEvents();
@@ -197,7 +191,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, word);
         QFETCH(bool, afterAGame);
         GameFixture fixture(word + "\r\n");
-        showAndWait(fixture);
+        QVERIFY(fixture.showGame());
         if (afterAGame) {
             play(fixture, "SPHZ");
             win(fixture);
@@ -234,7 +228,7 @@ private Q_SLOTS:
         QFETCH(QSize, window);
         QFETCH(double, scale);
         GameFixture fixture("sphinx\r\n");
-        showAndWait(fixture);
+        QVERIFY(fixture.showGame());
         fixture.click('S');
         resizeTo(fixture, window);
         QVERIFY(std::abs(scaleOf(fixture) - scale) < 1e-9);
@@ -278,7 +272,7 @@ private Q_SLOTS:
     // A click lands on what the player sees there; keys and screen readers follow too.
     void clicksKeysAndReadersFollowTheScale() {
         GameFixture fixture("sphinx\r\n");
-        showAndWait(fixture);
+        QVERIFY(fixture.showGame());
         resizeTo(fixture, QSize(854, 338));
         QWidget* window = fixture.window();
         const auto clickAt = [&](QPoint where) {
@@ -319,7 +313,7 @@ private Q_SLOTS:
         QFETCH(QSize, window);
         QFETCH(double, scale);
         GameFixture fixture("ox\r\n");
-        showAndWait(fixture);
+        QVERIFY(fixture.showGame());
         resizeTo(fixture, window);
         const QFont desktop = QApplication::font();
         QFont inBox;
@@ -362,7 +356,7 @@ private Q_SLOTS:
             word += char('a' + i % 26);
         }
         GameFixture fixture(word + "\r\nox\r\n", {0.0, 0.9});
-        showAndWait(fixture);
+        QVERIFY(fixture.showGame());
         QWidget* window = fixture.window();
         const QRect free = window->screen()->availableGeometry();
         // The board wants its last tile and the margin the board keeps at its right.
@@ -424,7 +418,7 @@ private Q_SLOTS:
         // A short word while the player sizes the window, then the long word, again, a short
         // one, and the long one again.
         GameFixture fixture(word + "\nox\n", {0.9, 0.0, 0.0, 0.9, 0.0});
-        showAndWait(fixture);
+        QVERIFY(fixture.showGame());
         resizeTo(fixture, window);
         const double chosen = scaleOf(fixture);
         win(fixture);
@@ -448,7 +442,7 @@ private Q_SLOTS:
     // left as far as it must to stay whole on the screen, frame and all.
     void widenedAtPlayAgainStaysOnTheScreen() {
         GameFixture fixture("ox\nabcdefghijklmnopqrstuvwxyzabcd\n", {0.0, 0.9});
-        showAndWait(fixture);
+        QVERIFY(fixture.showGame());
         QWidget* window = fixture.window();
         const QRect free = window->screen()->availableGeometry();
         window->move(free.right() - window->frameGeometry().width() - 2, window->y());
@@ -481,7 +475,7 @@ private Q_SLOTS:
             QApplication::setPalette(darkPalette());
         }
         GameFixture fixture("abcdefghijklm\r\n");
-        showAndWait(fixture);
+        QVERIFY(fixture.showGame());
         QWidget* window = fixture.window();
         double lowest = 21;
         const auto measure = [&](const QImage& shot, QWidget* control) {
@@ -545,7 +539,7 @@ private Q_SLOTS:
     void finishedGameDimsTheLettersLeft() {
         QFETCH(QByteArray, guesses);
         GameFixture fixture("sphinx\r\n");
-        showAndWait(fixture);
+        QVERIFY(fixture.showGame());
         const QImage first = shotOf(fixture.window());
         play(fixture, guesses.constData());
         QCOMPARE(fixture.board().again, true);
