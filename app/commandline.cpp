@@ -4,7 +4,12 @@
 #include <QStringList>
 #include <string_view>
 
+#include "platform/language.h"
+
 namespace {
+
+using platform::fill;
+using platform::translated;
 
 // The one word list named, in the very bytes it was given: a file name need not be text in the
 // locale's encoding. Only called once the parser has found exactly one.
@@ -62,10 +67,10 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
     // sentences of another style.
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
-            mistake("unknown option '" + given(argc, argv, parser.unknownOptionNames().first()) +
-                    "'");
+            mistake(fill(translated("CommandLine", "unknown option '%1'"),
+                         {given(argc, argv, parser.unknownOptionNames().first())}));
         } else {
-            mistake("'--words' needs the name of a word list after it");
+            mistake(translated("CommandLine", "'--words' needs the name of a word list after it"));
         }
     } else if (parser.isSet(help) || parser.isSet(version)) {
         // --help and --version answer alone: anything beside them was meant for something else.
@@ -75,10 +80,10 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         }
         const QString asked = parser.isSet(help) ? "--help" : "--version";
         if (parser.isSet(help) && parser.isSet(version)) {
-            mistake("'--help' and '--version' ask for different things");
+            mistake(translated("CommandLine", "'--help' and '--version' ask for different things"));
         } else if (!more.isEmpty()) {
-            mistake("'" + asked.toStdString() + "' takes nothing more: '" +
-                    more.first().toStdString() + "'");
+            mistake(fill(translated("CommandLine", "'%1' takes nothing more: '%2'"),
+                         {asked.toStdString(), more.first().toStdString()}));
         } else {
             line.action =
                 parser.isSet(help) ? CommandLine::Action::Help : CommandLine::Action::Version;
@@ -86,10 +91,10 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
     } else {
         QStringList named = parser.values(words) + parser.positionalArguments();
         if (named.size() > 1) {
-            mistake("one word list at a time: '" + named[0].toStdString() + "' and '" +
-                    named[1].toStdString() + "'");
+            mistake(fill(translated("CommandLine", "one word list at a time: '%1' and '%2'"),
+                         {named[0].toStdString(), named[1].toStdString()}));
         } else if (named.size() == 1 && named[0].isEmpty()) {
-            mistake("the word list's name is empty");
+            mistake(translated("CommandLine", "the word list's name is empty"));
         } else if (named.size() == 1) {
             line.words = rawWordList(argc, argv);
         }
@@ -98,12 +103,15 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
 }
 
 std::string usage() {
-    return "Usage: scrivlet [--words FILE | FILE] [--help] [--version]\n"
-           "A letter-guessing game: find the secret word before the figure on the gallows is\n"
-           "complete. The words come from FILE, one word a line; without it, from the list last\n"
-           "chosen in the game (Ctrl+O), or else from words.txt beside the program.\n"
-           "\n"
-           "  --words FILE   play the words of FILE\n"
-           "  -h, --help     print this text and exit\n"
-           "  -v, --version  print the version and exit\n";
+    return translated("CommandLine",
+                      "Usage: scrivlet [--words FILE | FILE] [--help] [--version]\n"
+                      "A letter-guessing game: find the secret word before the figure on the "
+                      "gallows is\n"
+                      "complete. The words come from FILE, one word a line; without it, from the "
+                      "list last\n"
+                      "chosen in the game (Ctrl+O), or else from words.txt beside the program.\n"
+                      "\n"
+                      "  --words FILE   play the words of FILE\n"
+                      "  -h, --help     print this text and exit\n"
+                      "  -v, --version  print the version and exit\n");
 }

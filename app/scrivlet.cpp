@@ -4,11 +4,13 @@
 
 #include "app/commandline.h"
 #include "game/frmscrivlet.h"
+#include "platform/language.h"
 #include "platform/program.h"
 #include "platform/random.h"
 
 int runScrivlet(int argc, char* argv[], std::optional<std::filesystem::path> folder) {
     platform::ignoreClosedOutput();
+    platform::loadTranslations();
     const CommandLine line = parseCommandLine(argc, argv);
     switch (line.action) {
         case CommandLine::Action::Help:

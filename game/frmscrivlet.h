@@ -41,6 +41,7 @@ public:
 private:
     bool StartGame();
     bool ReadWordList(const std::filesystem::path& path);
+    std::size_t DefaultList() const;  // the built-in list played with none chosen
     std::filesystem::path BuiltInPath(std::size_t i) const;
     std::optional<std::size_t> BuiltInAt(const std::filesystem::path& path) const;
     std::string ListName(const std::filesystem::path& path) const;

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <iostream>
+#include "platform/language.h"
 
 namespace {
+
+using platform::fill;
+using platform::translated;
 
 constexpr const char* kFormat = "1";
 
@@ -59,22 +63,31 @@ void Record::setAsideIfDamaged(platform::SettingsFile& file, Data& data) {
     const std::string path = file.path().string();
     const auto aside = file.setAside();
     if (aside.movedTo) {
-        std::cerr << "scrivlet: the record file " << path << " is damaged (" << *damage
-                  << "); it is kept as " << aside.movedTo->string() << " and a new record starts\n";
+        std::cerr << "scrivlet: "
+                  << fill(translated(
+                              "Record",
+                              "the record file %1 is damaged (%2); it is kept as %3 and a new "
+                              "record starts"),
+                          {path, *damage, aside.movedTo->string()})
+                  << "\n";
     } else {
-        std::cerr << "scrivlet: the record file " << path << " is damaged (" << *damage
-                  << ") and cannot be moved aside (" << aside.error << "); a new record starts\n";
+        std::cerr << "scrivlet: "
+                  << fill(translated("Record",
+                                     "the record file %1 is damaged (%2) and cannot be moved aside "
+                                     "(%3); a new record starts"),
+                          {path, *damage, aside.error})
+                  << "\n";
     }
 }
 
 std::optional<std::string> Record::read(const platform::SettingsFile& file, Data& data) {
     Data read;
     if (file.empty() && file.hasBytes()) {
-        return "it is not a record of this game";
+        return translated("Record", "it is not a record of this game");
     }
     if (!file.empty()) {
         if (file.value("scrivlet/format") != kFormat) {
-            return "it is not a record of this game";
+            return translated("Record", "it is not a record of this game");
         }
         const auto tally = [&file](const std::string& group) -> std::optional<Tally> {
             Tally t;
@@ -99,7 +112,7 @@ std::optional<std::string> Record::read(const platform::SettingsFile& file, Data
         const auto all = tally("total");
         const auto size = count(file.value("lists/size"));
         if (!all || !size) {
-            return "a count in it is not a number";
+            return translated("Record", "a count in it is not a number");
         }
         read.total = *all;
         for (int i = 1; i <= *size; ++i) {
@@ -107,7 +120,8 @@ std::optional<std::string> Record::read(const platform::SettingsFile& file, Data
             const auto name = file.value(group + "/name");
             const auto one = tally(group);
             if (!name || name->empty() || !one) {
-                return "word list " + std::to_string(i) + " in it is incomplete";
+                return fill(translated("Record", "word list %1 in it is incomplete"),
+                            {std::to_string(i)});
             }
             read.lists.emplace_back(*name, *one);
         }
@@ -167,8 +181,10 @@ void Record::save(const Change& change) {
     const auto error = file.save();
     if (error && !unsaved_) {
         // Said once: the game goes on, and keeps counting for as long as it runs.
-        std::cerr << "scrivlet: cannot save the record to " << file.path().string() << ": "
-                  << *error << "\n";
+        std::cerr << "scrivlet: "
+                  << fill(translated("Record", "cannot save the record to %1: %2"),
+                          {file.path().string(), *error})
+                  << "\n";
     }
     unsaved_ = error.has_value();
 }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "platform/files.h"
+#include "platform/language.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ WordListFile readWordListFile(const std::filesystem::path& path) {
     } catch (const std::bad_alloc&) {
         // What was read so far is freed on the way out, and the words are still none, so the game
         // can go on with its last words.
-        file.error = "there is not enough memory to read it";
+        file.error = platform::translated("WordList", "there is not enough memory to read it");
     }
     return file;
 }

@@ -18,6 +18,7 @@
 
 #include "boxes.h"
 #include "form.h"
+#include "language.h"
 
 namespace platform {
 
@@ -38,7 +39,7 @@ std::optional<std::filesystem::path> chooseFile(const Form& owner, const std::st
                                                 const std::filesystem::path& folder) {
     Kept<QFileDialog> dialog(owner.widget(), qs(caption),
                              folder.empty() ? QDir::homePath() : qs(folder.string()),
-                             QFileDialog::tr("Text files (*.txt);;All files (*)"));
+                             qs(translated("Dialogs", "Text files (*.txt);;All files (*)")));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Every column as wide as what it shows, so that no size or date is cut short; the view

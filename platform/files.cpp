@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "language.h"
+
 namespace platform {
 
 namespace {
@@ -23,8 +25,9 @@ struct Descriptor {
 // A file size in words: whole mebibytes as such, anything else in bytes.
 std::string amount(std::uintmax_t bytes) {
     constexpr std::uintmax_t kMiB = 1 << 20;
-    return bytes % kMiB == 0 && bytes > 0 ? std::to_string(bytes / kMiB) + " MiB"
-                                          : std::to_string(bytes) + " bytes";
+    return bytes % kMiB == 0 && bytes > 0
+               ? fill(translated("Files", "%1 MiB"), {std::to_string(bytes / kMiB)})
+               : fill(translated("Files", "%1 bytes"), {std::to_string(bytes)});
 }
 
 }  // namespace
@@ -43,11 +46,11 @@ std::string readFile(const std::filesystem::path& path, FileSink& sink, std::siz
         return std::strerror(EISDIR);
     }
     if (!S_ISREG(info.st_mode)) {
-        return "not a regular file";
+        return translated("Files", "not a regular file");
     }
     if (std::uintmax_t(info.st_size) > maxBytes) {
-        return "it is " + amount(std::uintmax_t(info.st_size)) + ", larger than the " +
-               amount(maxBytes) + " allowed";
+        return fill(translated("Files", "it is %1, larger than the %2 allowed"),
+                    {amount(std::uintmax_t(info.st_size)), amount(maxBytes)});
     }
     sink.expect(std::size_t(info.st_size));
     std::size_t total = 0;
@@ -65,7 +68,8 @@ std::string readFile(const std::filesystem::path& path, FileSink& sink, std::siz
         }
         total += std::size_t(got);
         if (total > maxBytes) {
-            return "it grew past the " + amount(maxBytes) + " allowed while it was read";
+            return fill(translated("Files", "it grew past the %1 allowed while it was read"),
+                        {amount(maxBytes)});
         }
         sink.filled(std::size_t(got));
     }

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+#include "language.h"
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -30,8 +32,9 @@ std::optional<std::string> missingDisplay() {
         return std::nullopt;
     }
     if (unset("DISPLAY") && unset("WAYLAND_DISPLAY")) {
-        return "there is no display to open the game window on (neither DISPLAY nor "
-               "WAYLAND_DISPLAY is set); start it from a desktop session";
+        return translated("Program",
+                          "there is no display to open the game window on (neither DISPLAY nor "
+                          "WAYLAND_DISPLAY is set); start it from a desktop session");
     }
     return std::nullopt;
 }
@@ -52,7 +55,7 @@ std::string tried() {
             what += std::string(what.empty() ? "" : ", ") + variable + "=" + std::getenv(variable);
         }
     }
-    return what.empty() ? "the default window system" : what;
+    return what.empty() ? translated("Program", "the default window system") : what;
 }
 
 void whileStarting(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -63,8 +66,10 @@ void whileStarting(QtMsgType type, const QMessageLogContext&, const QString& mes
     // The toolkit's first complaint names the cause ("could not connect to display :9"); the
     // fatal one only says that it gives up.
     const QString cause = startingMessages().isEmpty() ? message : startingMessages().first();
-    std::fprintf(stderr, "scrivlet: cannot open the game window (tried %s): %s\n", tried().c_str(),
-                 cause.simplified().toLocal8Bit().constData());
+    std::fprintf(stderr, "scrivlet: %s\n",
+                 fill(translated("Program", "cannot open the game window (tried %1): %2"),
+                      {tried(), cause.simplified().toStdString()})
+                     .c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -95,6 +100,7 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {
     QApplication::setApplicationName(QString::fromUtf8(kProgramName));
+    installTranslations();
     // The Wayland app id; on X11 the window's class is the program's name, which the launcher
     // names as its StartupWMClass.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopId));

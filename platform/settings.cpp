@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "language.h"
+
 namespace platform {
 
 namespace {
@@ -43,7 +45,7 @@ std::optional<std::string> SettingsFile::reload() {
     const QFileInfo info(QString::fromStdString(path_.string()));
     if (info.exists()) {
         if (!info.isFile()) {
-            return "it is not a file";
+            return translated("Settings", "it is not a file");
         }
         if (std::FILE* file = std::fopen(path_.c_str(), "rb")) {
             std::fclose(file);
@@ -54,7 +56,7 @@ std::optional<std::string> SettingsFile::reload() {
     QSettings& settings = *impl_->settings;
     settings.sync();
     if (settings.status() == QSettings::FormatError) {
-        return "it is not in the settings format";
+        return translated("Settings", "it is not in the settings format");
     }
     return std::nullopt;
 }
@@ -89,7 +91,8 @@ std::optional<std::string> SettingsFile::save() {
     std::filesystem::create_directories(path_.parent_path(), ignored);
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        return "it cannot be written in " + path_.parent_path().string();
+        return fill(translated("Settings", "it cannot be written in %1"),
+                    {path_.parent_path().string()});
     }
     return std::nullopt;
 }
@@ -134,7 +137,7 @@ SettingsFile::SetAside SettingsFile::setAside() {
         break;
     }
     if (!result.movedTo && result.error.empty()) {
-        result.error = "every name for it is taken";
+        result.error = translated("Settings", "every name for it is taken");
     }
     // Read anew, from nothing where the file has gone. Nothing is written here: the next save
     // writes every value anew, over whatever could not be moved.

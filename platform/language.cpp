@@ -1,0 +1,74 @@
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+struct Translations {
+    QTranslator game;
+    QTranslator qt;  // Qt's own texts, from Debian's qt6-translations-l10n
+    std::string language = "en";
+};
+
+Translations& translations() {
+    static Translations loaded;
+    return loaded;
+}
+
+}  // namespace
+
+void loadTranslations() {
+    Translations& t = translations();
+    if (!t.game.isEmpty()) {
+        return;
+    }
+    // The first of the player's languages that there is a translation for; English needs none.
+    const QLocale locale = QLocale::system();
+    if (t.game.load(locale, "scrivlet", "_", ":/translations")) {
+        t.language = t.game.language().left(2).toStdString();
+        (void)t.qt.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+}
+
+std::string translated(const char* context, const char* source) {
+    const QString text = translations().game.translate(context, source);
+    return text.isEmpty() ? std::string(source) : text.toStdString();
+}
+
+std::string fill(const std::string& text, std::initializer_list<std::string> args) {
+    // Every %n at once, so that an argument holding "%2" is never taken for one.
+    const std::vector<std::string> values(args);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t n = i + 1 < text.size() ? std::size_t(text[i + 1] - '0') : 0;
+        if (text[i] == '%' && n >= 1 && n <= 9 && n <= values.size()) {
+            out += values[n - 1];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string language() { return translations().language; }
+
+void installTranslations() {
+    Translations& t = translations();
+    if (!t.game.isEmpty()) {
+        QCoreApplication::installTranslator(&t.game);
+    }
+    if (!t.qt.isEmpty()) {
+        QCoreApplication::installTranslator(&t.qt);
+    }
+}
+
+}  // namespace platform

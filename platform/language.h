@@ -1,0 +1,28 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+namespace platform {
+
+// The desktop's language decides (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads them): the
+// game's texts, and Qt's own (buttons, the file dialog), in the first of the player's languages
+// that the game has a translation for, else in English. Loaded once, first thing, so that even
+// --help is in the player's language; the application object installs them for Qt's own texts.
+void loadTranslations();
+
+// A text of the game in the player's language: source is the English text as the translations
+// know it, in context.
+std::string translated(const char* context, const char* source);
+
+// The text with %1 to %9 in it standing for args, in order, in whatever place the language put
+// them.
+std::string fill(const std::string& text, std::initializer_list<std::string> args);
+
+// The player's language, as two letters ("fr"), where the game speaks it; "en" otherwise.
+std::string language();
+
+// For the application object: makes the loaded translations Qt's too.
+void installTranslations();
+
+}  // namespace platform
