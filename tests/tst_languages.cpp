@@ -1,0 +1,218 @@
+// The program in the desktop's language, as main() runs it, in a real X server: its menu, PLAY
+// AGAIN, the box of a loss and of a list with no word, a line on standard error, --help, and the
+// list a player of that language meets first. Run once for each language the environment names
+// (LANGUAGE, LANG): French, German and Spanish, a language the game does not speak (English),
+// and C (English, exactly as ever).
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <iostream>
+#include <sstream>
+
+#include "app/scrivlet.h"
+#include "board.h"
+#include "platform/messagebox.h"
+
+namespace {
+
+std::function<void()> whenStarted;
+void started() {
+    if (whenStarted) {
+        QTimer::singleShot(0, whenStarted);
+    }
+}
+Q_COREAPP_STARTUP_FUNCTION(started)
+
+int run(const QString& folder, const QStringList& arguments = {}) {
+    QList<QByteArray> bytes{"scrivlet"};
+    for (const QString& argument : arguments) {
+        bytes << argument.toLocal8Bit();
+    }
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes) {
+        argv.push_back(b.data());
+    }
+    argv.push_back(nullptr);
+    return runScrivlet(int(bytes.size()), argv.data(), folder.toStdString());
+}
+
+// What the player reads, in each language: the language's two letters, as the environment of
+// the run names them, pick the row.
+struct Texts {
+    const char* language;
+    QStringList menu;  // the first commands and the last
+    const char* again;
+    const char* loss;
+    const char* noWord;   // the start of the box of a list with no word
+    const char* skipped;  // the start of the line about skipped lines
+    const char* usage;    // the first word of --help
+    const char* list;     // the list played with none chosen, as the record names it
+};
+
+const Texts kTexts[] = {
+    {"fr",
+     {"Ouvrir une liste de mots…", "Statistiques", "À propos de Scrivlet", "Quitter"},
+     "REJOUER",
+     "T'AS PERDU, T'ES NUL, ALLEZ SALUT LA COMPAGNIE",
+     "La liste de mots ",
+     "scrivlet: 1 ligne(s) de ",
+     "Usage :",
+     "built-in:fr"},
+    {"de",
+     {"Wortliste öffnen…", "Statistik", "Über Scrivlet", "Beenden"},
+     "NOCHMAL",
+     "AUS UND VORBEI, DU HAST VERLOREN, DU FLASCHE, MACH'S GUT, ALTER",
+     "Die Wortliste ",
+     "scrivlet: 1 Zeile(n) von ",
+     "Aufruf:",
+     "built-in:de"},
+    {"es",
+     {"Abrir lista de palabras…", "Estadísticas", "Acerca de Scrivlet", "Salir"},
+     "OTRA VEZ",
+     "SE ACABÓ, HAS PERDIDO, ERES UN PAQUETE, ¡HASTA LUEGO, COLEGA!",
+     "La lista de palabras ",
+     "scrivlet: se han saltado 1 línea(s) de ",
+     "Uso:",
+     "built-in:es"},
+    {"en",
+     {"Open word list…", "Statistics", "About Scrivlet", "Quit"},
+     "PLAY AGAIN",
+     "GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'",
+     "The word list ",
+     "scrivlet: skipped 1 line(s) of ",
+     "Usage:",
+     "built-in"},
+};
+
+// The row of the language this run is in: the first two letters the environment gives; English
+// for any language the game does not speak, and for C.
+const Texts& texts() {
+    QByteArray asked = qgetenv("LANGUAGE");
+    if (asked.isEmpty()) {
+        asked = qgetenv("LANG");
+    }
+    for (const Texts& t : kTexts) {
+        if (asked.startsWith(t.language)) {
+            return t;
+        }
+    }
+    return kTexts[3];
+}
+
+// Standard output or error, kept while it lives.
+class Captured {
+public:
+    explicit Captured(std::ostream& stream)
+        : stream_(stream), saved_(stream.rdbuf(text_.rdbuf())) {}
+    ~Captured() { stream_.rdbuf(saved_); }
+    QString text() const { return QString::fromStdString(text_.str()); }
+
+private:
+    std::ostream& stream_;
+    std::ostringstream text_;
+    std::streambuf* saved_;
+};
+
+}  // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() {
+        platform::setMessageHook({});
+        whenStarted = {};
+    }
+
+    // The menu and PLAY AGAIN in the player's language, and the box of a lost game; the
+    // window's caption stays the game's name.
+    void theGameSpeaksTheLanguage() {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("mine.txt"), "ox\n");
+        QStringList menu, told;
+        QString again, title;
+        platform::setMessageHook(
+            [&](const std::string& text) { told << QString::fromStdString(text); });
+        whenStarted = [&] {
+            QTimer::singleShot(0, [&] {
+                for (QWidget* window : QApplication::topLevelWidgets()) {
+                    if (!window->isVisible()) {
+                        continue;
+                    }
+                    title = window->windowTitle();
+                    for (QAction* action : window->actions()) {
+                        if (!action->isSeparator() && !action->isCheckable()) {
+                            menu << action->text();
+                        }
+                    }
+                    // Z, Y, W, V, U and T are not in OX: six misses.
+                    for (char c : {'Z', 'Y', 'W', 'V', 'U', 'T'}) {
+                        QTest::mouseClick(
+                            window->findChild<QWidget*>(QString("imgLetter(%1)").arg(c - 'A')),
+                            Qt::LeftButton);
+                    }
+                    again = window->findChild<QPushButton*>("cmdAgain")->text();
+                }
+                QApplication::closeAllWindows();
+            });
+        };
+        QCOMPARE(run(dir.path(), {dir.filePath("mine.txt")}), 0);
+        QCOMPARE(title, QString("Scrivlet"));
+        QCOMPARE(menu, texts().menu);
+        QCOMPARE(again, QString(texts().again));
+        QCOMPARE(told, QStringList{texts().loss});
+    }
+
+    // With no list chosen or named, a player meets the list of their language: the record names
+    // it once a game on it has ended.
+    void theFirstListIsTheLanguages() {
+        QTemporaryDir dir;
+        copyBuiltInLists(dir.path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
+        platform::setMessageHook([](const std::string&) {});
+        whenStarted = [&] {
+            QTimer::singleShot(0, [&] {
+                for (QWidget* window : QApplication::topLevelWidgets()) {
+                    for (int k = 0; window->isVisible() && k < 26; ++k) {
+                        QTest::mouseClick(
+                            window->findChild<QWidget*>(QString("imgLetter(%1)").arg(k)),
+                            Qt::LeftButton);
+                    }
+                }
+                QApplication::closeAllWindows();
+            });
+        };
+        QCOMPARE(run(dir.path()), 0);
+        QSettings record(dir.filePath("config/scrivlet/scrivlet.ini"), QSettings::IniFormat);
+        QCOMPARE(record.value("lists/1/name").toString(), QString(texts().list));
+    }
+
+    // A list with no word at start-up: its box, and the line about its skipped lines, in the
+    // player's language.
+    void errorsInTheLanguage() {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("words.txt"), "r2d2\n");
+        QStringList told;
+        platform::setMessageHook(
+            [&](const std::string& text) { told << QString::fromStdString(text); });
+        Captured errors(std::cerr);
+        QCOMPARE(run(dir.path(), {dir.filePath("words.txt")}), 1);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].startsWith(texts().noWord), qPrintable(told[0]));
+        QVERIFY2(errors.text().startsWith(texts().skipped), qPrintable(errors.text()));
+    }
+
+    void helpInTheLanguage() {
+        Captured out(std::cout);
+        QCOMPARE(run(QDir::tempPath(), {"--help"}), 0);
+        QVERIFY2(out.text().startsWith(texts().usage), qPrintable(out.text()));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestLanguages)
+#include "tst_languages.moc"
