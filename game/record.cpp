@@ -165,10 +165,25 @@ void Record::refresh() {
 
 void Record::change(Change change) {
     change(data_);
-    saver_.post([this, change = std::move(change)] { save(change); });
+    bool first = false;
+    {
+        std::lock_guard lock(waitingMutex_);
+        first = waiting_.empty();
+        waiting_.push_back(std::move(change));
+    }
+    // Games can end faster than a busy disk saves them; one save then carries them all, and
+    // what waits never grows beyond the games of one save.
+    if (first) {
+        saver_.post([this] { saveWaiting(); });
+    }
 }
 
-void Record::save(const Change& change) {
+void Record::saveWaiting() {
+    std::vector<Change> changes;
+    {
+        std::lock_guard lock(waitingMutex_);
+        changes.swap(waiting_);
+    }
     if (!savingFile_) {
         savingFile_ = std::make_unique<platform::SettingsFile>(file_.path());
     }
@@ -176,7 +191,9 @@ void Record::save(const Change& change) {
     const auto lock = file.lock();
     Data data;
     setAsideIfDamaged(file, data);
-    change(data);
+    for (const Change& change : changes) {
+        change(data);
+    }
     write(file, data);
     const auto error = file.save();
     if (error && !unsaved_) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,8 +28,9 @@ struct Tally {
 // went, for each word list and for all of them. It lives in a settings file. Every change is
 // saved at once, on a thread of its own, so that the player never waits for the disk: the file is
 // read again, the change made to what it holds and the file written whole, all under the file's
-// lock, so that two games running side by side both count. One change is saved at a time, in
-// order, and the last before the record goes.
+// lock, so that two games running side by side both count. One save runs at a time; the changes
+// made meanwhile wait for the next, which makes them all, in order, with one write. The last
+// save ends before the record goes.
 class Record {
 public:
     explicit Record(platform::SettingsFile& file);
@@ -68,7 +70,7 @@ private:
     using Change = std::function<void(Data&)>;
 
     void change(Change change);
-    void save(const Change& change);  // on the saving thread
+    void saveWaiting();  // on the saving thread
     static void setAsideIfDamaged(platform::SettingsFile& file, Data& data);
     static std::optional<std::string> read(const platform::SettingsFile& file, Data& data);
     static void write(platform::SettingsFile& file, const Data& data);
@@ -76,6 +78,8 @@ private:
     platform::SettingsFile& file_;
     Data data_;                          // as this game knows it: the file, and its own changes
     std::atomic<bool> unsaved_ = false;  // the last save failed
+    std::mutex waitingMutex_;
+    std::vector<Change> waiting_;                         // made, and not yet taken by a save
     std::unique_ptr<platform::SettingsFile> savingFile_;  // the saving thread's own
     mutable platform::Worker saver_;  // last: it finishes its saves before anything above goes
 };

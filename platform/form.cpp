@@ -47,10 +47,14 @@ void FormWidget::showWidth(int twips) {
     // board, and every game starts with one.
     if (needed != boardWidth_ || minimumWidth() == 0) {
         boardWidth_ = needed;
+        // Widened first: a least width above the window's own would resize it by itself, to a
+        // size that would then pass for the player's choice and halve the board for good.
+        fitWidth();
         setMinimumSize(int(std::ceil(toPixelsF(boardWidth_) * kSmallestScale)),
                        int(std::ceil(toPixelsF(board_.height) * kSmallestScale)));
+    } else {
+        fitWidth();
     }
-    fitWidth();
     layOut();
 }
 

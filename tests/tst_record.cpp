@@ -249,6 +249,25 @@ private Q_SLOTS:
                  1);
     }
 
+    // Games that end while a save is held up are saved together once it ends: every one, in the
+    // order played, as the streaks show.
+    void gamesEndedDuringASaveAllLand() {
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.game().Load());
+        platform::SettingsFile other(fixture.recordPath().toStdString());
+        std::optional<platform::SettingsFile::Lock> held(other.lock());
+        QVERIFY(held->held());
+        playGames(fixture, "WWLWWW1WLW");
+        QCOMPARE(fixture.game().recordNow().total(), (Tally{7, 2, 1, 4, 0}));
+        held.reset();
+        fixture.game().recordNow().waitForSaves();
+
+        fixture.restart();
+        QVERIFY(fixture.game().Load());
+        QCOMPARE(fixture.game().recordNow().total(), (Tally{7, 2, 1, 4, 0}));
+        QCOMPARE(fixture.game().recordNow().of("built-in"), (Tally{7, 2, 1, 4, 0}));
+    }
+
     // A record file that cannot be read or is not a record is moved aside, told in one line, and
     // a new record starts; the game plays on.
     void damagedRecordIsSetAside_data() {

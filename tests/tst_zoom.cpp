@@ -409,12 +409,17 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("window");
         QTest::newRow("20 letters, 520 x 400") << 20 << QSize(520, 400);
         QTest::newRow("30 letters, 600 x 250") << 30 << QSize(600, 250);
+        // Wider than twice the board: more than the window's least width at half scale.
+        QTest::newRow("48 letters, the board's own size") << 48 << QSize(kBoardWidth, kBoardHeight);
     }
 
     void longWordWidensOnce() {
         QFETCH(int, letters);
         QFETCH(QSize, window);
-        const QByteArray word = QByteArray("abcdefghijklmnopqrstuvwxyzabcd").left(letters);
+        QByteArray word;
+        for (int i = 0; i < letters; ++i) {
+            word += char('a' + i % 26);
+        }
         // A short word while the player sizes the window, then the long word, again, a short
         // one, and the long one again.
         GameFixture fixture(word + "\nox\n", {0.9, 0.0, 0.0, 0.9, 0.0});
