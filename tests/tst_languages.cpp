@@ -14,32 +14,11 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/scrivlet.h"
 #include "board.h"
 #include "platform/messagebox.h"
+#include "program.h"
 
 namespace {
-
-std::function<void()> whenStarted;
-void started() {
-    if (whenStarted) {
-        QTimer::singleShot(0, whenStarted);
-    }
-}
-Q_COREAPP_STARTUP_FUNCTION(started)
-
-int run(const QString& folder, const QStringList& arguments = {}) {
-    QList<QByteArray> bytes{"scrivlet"};
-    for (const QString& argument : arguments) {
-        bytes << argument.toLocal8Bit();
-    }
-    std::vector<char*> argv;
-    for (QByteArray& b : bytes) {
-        argv.push_back(b.data());
-    }
-    argv.push_back(nullptr);
-    return runScrivlet(int(bytes.size()), argv.data(), folder.toStdString());
-}
 
 // What the player reads, in each language: the language's two letters, as the environment of
 // the run names them, pick the row.
@@ -161,7 +140,7 @@ private Q_SLOTS:
                 QApplication::closeAllWindows();
             });
         };
-        QCOMPARE(run(dir.path(), {dir.filePath("mine.txt")}), 0);
+        QCOMPARE(runProgram(dir.path(), {dir.filePath("mine.txt")}), 0);
         QCOMPARE(title, QString("Scrivlet"));
         QCOMPARE(menu, texts().menu);
         QCOMPARE(again, QString(texts().again));
@@ -187,7 +166,7 @@ private Q_SLOTS:
                 QApplication::closeAllWindows();
             });
         };
-        QCOMPARE(run(dir.path()), 0);
+        QCOMPARE(runProgram(dir.path()), 0);
         QSettings record(dir.filePath("config/scrivlet/scrivlet.ini"), QSettings::IniFormat);
         QCOMPARE(record.value("lists/1/name").toString(), QString(texts().list));
     }
@@ -201,7 +180,7 @@ private Q_SLOTS:
         platform::setMessageHook(
             [&](const std::string& text) { told << QString::fromStdString(text); });
         Captured errors(std::cerr);
-        QCOMPARE(run(dir.path(), {dir.filePath("words.txt")}), 1);
+        QCOMPARE(runProgram(dir.path(), {dir.filePath("words.txt")}), 1);
         QCOMPARE(told.size(), 1);
         QVERIFY2(told[0].startsWith(texts().noWord), qPrintable(told[0]));
         QVERIFY2(errors.text().startsWith(texts().skipped), qPrintable(errors.text()));
@@ -209,7 +188,7 @@ private Q_SLOTS:
 
     void helpInTheLanguage() {
         Captured out(std::cout);
-        QCOMPARE(run(QDir::tempPath(), {"--help"}), 0);
+        QCOMPARE(runProgram(QDir::tempPath(), {"--help"}), 0);
         QVERIFY2(out.text().startsWith(texts().usage), qPrintable(out.text()));
     }
 };

@@ -8,39 +8,16 @@
 #include <csignal>
 #include <functional>
 
-#include "app/scrivlet.h"
 #include "board.h"
 #include "platform/messagebox.h"
+#include "program.h"
 
 namespace {
-
-// Runs once the program has made its application object; empty for nothing.
-std::function<void()> whenStarted;
-
-void started() {
-    if (whenStarted) {
-        QTimer::singleShot(0, whenStarted);
-    }
-}
-Q_COREAPP_STARTUP_FUNCTION(started)
 
 bool brokenPipesIgnored() {
     struct sigaction now {};
     sigaction(SIGPIPE, nullptr, &now);
     return now.sa_handler == SIG_IGN;
-}
-
-int run(const QString& folder, const QStringList& arguments = {}) {
-    QList<QByteArray> bytes{"scrivlet"};
-    for (const QString& argument : arguments) {
-        bytes << argument.toLocal8Bit();
-    }
-    std::vector<char*> argv;
-    for (QByteArray& b : bytes) {
-        argv.push_back(b.data());
-    }
-    argv.push_back(nullptr);
-    return runScrivlet(int(bytes.size()), argv.data(), folder.toStdString());
 }
 
 }  // namespace
@@ -83,7 +60,7 @@ private Q_SLOTS:
         });
         // Only a program that went on to its event loop gets here, and is ended at once.
         whenStarted = [] { QCoreApplication::exit(0); };
-        QCOMPARE(run(dir.path()), 1);
+        QCOMPARE(runProgram(dir.path()), 1);
         QCOMPARE(told.size(), 1);
         QVERIFY2(told[0].contains(dir.filePath("words.txt")) && told[0].contains(reason),
                  qPrintable(told[0]));
@@ -109,7 +86,7 @@ private Q_SLOTS:
                 QApplication::closeAllWindows();
             });
         };
-        QCOMPARE(run(dir.path()), 0);
+        QCOMPARE(runProgram(dir.path()), 0);
         QCOMPARE(title, QString("Scrivlet"));
         QCOMPARE(place, QRect(155, 140, 427, 169));
     }
@@ -140,7 +117,7 @@ private Q_SLOTS:
             }
             QApplication::closeAllWindows();
         };
-        QCOMPARE(run(dir.path(), arguments), 0);
+        QCOMPARE(runProgram(dir.path(), arguments), 0);
         QCOMPARE(tiles, 6);
     }
 
@@ -163,7 +140,7 @@ private Q_SLOTS:
             });
             poll->start(10);
         };
-        QCOMPARE(run(dir.path()), 1);
+        QCOMPARE(runProgram(dir.path()), 1);
         QVERIFY2((box - middle).manhattanLength() <= 4, qPrintable(QString("%1,%2 against %3,%4")
                                                                        .arg(box.x())
                                                                        .arg(box.y())
@@ -181,7 +158,7 @@ private Q_SLOTS:
         qunsetenv("WAYLAND_DISPLAY");
         bool started = false;
         whenStarted = [&] { started = true; };
-        const int status = run(dir.path());
+        const int status = runProgram(dir.path());
         qputenv("QT_QPA_PLATFORM", platform);
         QCOMPARE(status, 1);
         QVERIFY(!started);
