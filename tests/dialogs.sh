@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every dialog whole on an 800 x 600 screen under a window manager (openbox), at the scale factors
-# 1, 1.5 and 2 and with a large desktop font: tst_dialogs once for each, in one X server.
+# 1, 1.5 and 2 and with a large desktop font, and in German (the longest texts) at 2 and in each
+# language the game speaks with a large font: tst_dialogs once for each, in one X server.
 # Openbox here sometimes stops framing windows in the middle of a run (the window it was placing
 # then lies where it was made, in the screen's corner, and no later one gets a frame): a run in
 # which some window was never framed is told, and run again with a new openbox, twice at most.
@@ -19,11 +20,15 @@ start_wm() {
 
 out=$(mktemp)
 failed=0
-for setting in 1 1.5 2 large-font; do
-  if [[ $setting == large-font ]]; then scale=1 large=1; else scale=$setting large=; fi
+for setting in 1 1.5 2 large-font de:2 de:large-font fr:large-font es:large-font; do
+  language=
+  [[ $setting == *:* ]] && language=${setting%%:*}
+  size=${setting#*:}
+  if [[ $size == large-font ]]; then scale=1 large=1; else scale=$size large=; fi
   for attempt in 1 2 3; do
     [[ -n $wm && $attempt == 1 ]] || start_wm
-    env QT_SCALE_FACTOR=$scale ${large:+SCRIVLET_LARGE_FONT=1} "$test" >"$out" 2>&1
+    env QT_SCALE_FACTOR=$scale ${large:+SCRIVLET_LARGE_FONT=1} ${language:+LANGUAGE=$language} \
+      "$test" >"$out" 2>&1
     status=$?
     grep -q "was never framed" "$out" || break
     echo "scale $setting: the window manager stopped framing windows; again with a new one"

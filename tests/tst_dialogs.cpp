@@ -2,7 +2,7 @@
 // every button where the mouse reaches it: About, Statistics, the reset question, the file
 // dialog, and the message boxes. Run in a real X server under a window manager, on a small screen
 // (800 x 600), at the scale factor QT_SCALE_FACTOR gives and, with SCRIVLET_LARGE_FONT, with a
-// large desktop font.
+// large desktop font, in the language the environment names.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "board.h"
+#include "platform/language.h"
 #include "platform/messagebox.h"
 
 namespace {
@@ -63,6 +64,11 @@ ModalAnswerer::Answer look(const QString& what, std::function<void(QWidget*)> th
     };
 }
 
+// The game's text in the player's language.
+QString said(const char* source) {
+    return QString::fromStdString(platform::translated("frmScrivlet", source));
+}
+
 auto press(const QString& caption) {
     return [caption](QWidget* modal) { pressButton(modal, caption); };
 }
@@ -76,6 +82,8 @@ class TestDialogs : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        platform::loadTranslations();
+        platform::installTranslations();
         if (qEnvironmentVariableIsSet("SCRIVLET_LARGE_FONT")) {
             QFont font = QApplication::font();
             font.setPointSizeF(font.pointSizeF() * 2);
@@ -89,6 +97,11 @@ private Q_SLOTS:
         const QString deep = fixture.folder() + "/" +
                              QString("a-folder-with-a-long-name-").repeated(4) + "/no words.txt";
         writeFile(deep, "42\n");
+        // The same one word in the built-in list of the player's language, which a new player of
+        // French, German or Spanish starts on.
+        for (const char* list : {"fr", "de", "es"}) {
+            writeFile(fixture.folder() + "/words/" + list + ".txt", "ox\r\n");
+        }
         QVERIFY(fixture.game().Load());
         fixture.game().Show();
         QVERIFY(QTest::qWaitForWindowExposed(fixture.window(), 20000));
@@ -99,26 +112,26 @@ private Q_SLOTS:
         };
         ModalAnswerer answerer({
             look("About", escape),
-            look("Statistics", press("Reset…")),
-            look("the reset question", press("Cancel")),
-            look("Statistics again", press("Close")),
+            look("Statistics", press(said("Reset…"))),
+            look("the reset question", press(said("Cancel"))),
+            look("Statistics again", press(said("Close"))),
             look("the file dialog",
                  [&](QWidget* modal) {
                      auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
                      name->setText(deep);
                      QTest::keyClick(name, Qt::Key_Return);
                  }),
-            look("the box of a list with no word", press("OK")),
+            look("the box of a list with no word", press(QMessageBox::tr("OK"))),
             look("the box of a win",
                  [](QWidget* modal) {
                      // Room for its caption beside the window manager's buttons.
                      QVERIFY(modal->width() >= 200);
-                     press("OK")(modal);
+                     press(QMessageBox::tr("OK"))(modal);
                  }),
-            look("the box of a loss", press("OK")),
+            look("the box of a loss", press(QMessageBox::tr("OK"))),
         });
-        fixture.command("About Scrivlet")->trigger();
-        fixture.command("Statistics")->trigger();
+        fixture.command(said("About Scrivlet"))->trigger();
+        fixture.command(said("Statistics"))->trigger();
         active();
         QTest::keyClick(fixture.window(), Qt::Key_O, Qt::ControlModifier);
         active();
