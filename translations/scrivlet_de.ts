@@ -116,7 +116,7 @@ gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
     </message>
     <message>
         <source>a count in it is not a number</source>
-        <translation>eine Zahl darin ist keine Zahl</translation>
+        <translation>ein Zählerstand darin ist keine Zahl</translation>
     </message>
     <message>
         <source>word list %1 in it is incomplete</source>
