@@ -341,8 +341,18 @@ ended_with() {
   [[ $status -eq $1 ]]
 }
 
-# A won game is in the record before its box shows; the record is there at the next run, which
-# Ctrl+Q ends; a lost game is in it though the game is killed while its box still shows.
+# The record's save starts as a game ends, on a thread of its own, and is done a few milliseconds
+# later: what the file says is waited for that long at most.
+recorded() {
+  for _ in $(seq 50); do
+    [[ $(record_value "$1" "$2") == "$3" ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A won game is in the record while its box shows; the record is there at the next run, which
+# Ctrl+Q ends; a lost game stays in it, whole, when the game is killed while its box still shows.
 record_across_runs() {
   new_folder record
   printf 'ox\r\n' >"$folder/words.txt"
@@ -353,7 +363,7 @@ record_across_runs() {
   click_letter O
   click_letter X
   wait_for box || return 1
-  [[ $(record_value total won) == 1 && $(record_value lists size) == 1 ]] || return 1
+  recorded total won 1 && [[ $(record_value lists size) == 1 ]] || return 1
   answer_box || return 1
   xdotool windowfocus --sync "$main" key --clearmodifiers ctrl+q
   ended_with 0 || return 1
@@ -362,7 +372,7 @@ record_across_runs() {
   wait_for main || return 1
   eventually first_board 2 BB || return 1
   for letter in A B C D E F; do click_letter $letter; done
-  wait_for box || return 1
+  wait_for box && recorded total lost 1 || return 1
   kill -9 "$running"
   wait "$running" 2>/dev/null
   running=
