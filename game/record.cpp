@@ -165,12 +165,10 @@ void Record::refresh() {
 
 void Record::change(Change change) {
     change(data_);
-    bool first = false;
-    {
-        std::lock_guard lock(waitingMutex_);
-        first = waiting_.empty();
-        waiting_.push_back(std::move(change));
-    }
+    std::unique_lock lock(waitingMutex_);
+    const bool first = waiting_.empty();
+    waiting_.push_back(std::move(change));
+    lock.unlock();
     // Games can end faster than a busy disk saves them; one save then carries them all, and
     // what waits never grows beyond the games of one save.
     if (first) {

@@ -52,9 +52,9 @@ void FormWidget::showWidth(int twips) {
         fitWidth();
         setMinimumSize(int(std::ceil(toPixelsF(boardWidth_) * kSmallestScale)),
                        int(std::ceil(toPixelsF(board_.height) * kSmallestScale)));
-    } else {
-        fitWidth();
     }
+    // A word as wide as the last one leaves the window as the last game left it, whatever the
+    // player has done to it since.
     layOut();
 }
 
