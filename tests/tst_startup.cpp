@@ -69,18 +69,25 @@ private Q_SLOTS:
         QVERIFY(QCoreApplication::instance() == nullptr);
     }
 
-    // A playable list opens the game's window in its place; closing it ends the program with 0.
+    // A playable list opens the game's window in its place, with the game's icon in every size
+    // a panel or a task switcher asks for; closing it ends the program with 0.
     void playableListOpensTheWindow() {
         QTemporaryDir dir;
         writeFile(dir.filePath("words.txt"), "quiz\r\n");
         QString title;
         QRect place;
+        QList<QSize> iconSizes;
         whenStarted = [&] {
             QTimer::singleShot(0, [&] {
                 for (QWidget* window : QApplication::topLevelWidgets()) {
                     if (window->isVisible()) {
                         title = window->windowTitle();
                         place = window->geometry();
+                        // The icon comes a moment after the window's first paint.
+                        if (QTest::qWaitForWindowExposed(window) &&
+                            QTest::qWaitFor([&] { return !window->windowIcon().isNull(); })) {
+                            iconSizes = window->windowIcon().availableSizes();
+                        }
                     }
                 }
                 QApplication::closeAllWindows();
@@ -89,6 +96,7 @@ private Q_SLOTS:
         QCOMPARE(runProgram(dir.path()), 0);
         QCOMPARE(title, QString("Scrivlet"));
         QCOMPARE(place, QRect(155, 140, 427, 169));
+        QCOMPARE(iconSizes, QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
     }
 
     // A word list named on the command line, in each way it can be named, is the one played.
