@@ -2,10 +2,12 @@
 // the commands of the window's context menu.
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
@@ -193,6 +195,29 @@ private Q_SLOTS:
             QCOMPARE(answerer.answered, 4);
         }
         QCOMPARE(folders, QStringList({QDir::homePath(), fixture.folder() + "/lists"}));
+    }
+
+    // The file dialog opens only a file that is there: a mistyped name cannot be opened (no
+    // error box for a file the player never had), and Cancel leaves everything as it was.
+    void fileDialogOpensOnlyAFileThatIsThere() {
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.showGame());
+        bool openable = true;
+        {
+            ModalAnswerer answerer({[&](QWidget* modal) {
+                auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
+                auto* buttons = modal->findChild<QDialogButtonBox*>("buttonBox");
+                QVERIFY(name != nullptr && buttons != nullptr);
+                name->setText(fixture.folder() + "/mien.txt");
+                openable = buttons->button(QDialogButtonBox::Open)->isEnabled();
+                QTest::keyClick(modal, Qt::Key_Escape);
+            }});
+            fixture.command("Open word list…")->trigger();
+            QCOMPARE(answerer.answered, 1);
+        }
+        QVERIFY(!openable);
+        QVERIFY(fixture.messages.isEmpty());
+        QCOMPARE(remembered(fixture), QString());
     }
 
     // A chosen list spoilt between games is told at the next, which goes on with its words.
