@@ -62,10 +62,9 @@ std::string fill(const std::string& text, std::initializer_list<std::string> arg
 std::string language() { return translations().language; }
 
 void installTranslations() {
+    // The game's own texts are looked up through translated(); only Qt's own (the file dialog,
+    // the boxes' standard buttons) need a translator installed.
     Translations& t = translations();
-    if (!t.game.isEmpty()) {
-        QCoreApplication::installTranslator(&t.game);
-    }
     if (!t.qt.isEmpty()) {
         QCoreApplication::installTranslator(&t.qt);
     }

@@ -22,7 +22,7 @@ std::string fill(const std::string& text, std::initializer_list<std::string> arg
 // The player's language, as two letters ("fr"), where the game speaks it; "en" otherwise.
 std::string language();
 
-// For the application object: makes the loaded translations Qt's too.
+// For the application object: Qt's own texts in the player's language too.
 void installTranslations();
 
 }  // namespace platform

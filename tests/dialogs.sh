@@ -4,15 +4,21 @@
 # language the game speaks with a large font: tst_dialogs once for each, in one X server.
 # Openbox here sometimes stops framing windows in the middle of a run (the window it was placing
 # then lies where it was made, in the screen's corner, and no later one gets a frame): a run in
-# which some window was never framed is told, and run again with a new openbox, twice at most.
+# which some window was never framed is told, and run again, twice at most. Each run has an
+# openbox of its own.
 # Usage: dialogs.sh PATH_TO_TST_DIALOGS   (run under under_xvfb.sh, with no window manager yet)
 set -uo pipefail
 test=$1
 wm=
 trap '[[ -n $wm ]] && kill "$wm" 2>/dev/null; rm -f "${out:-}"' EXIT
 start_wm() {
-  [[ -n $wm ]] && kill "$wm" 2>/dev/null
-  openbox --sm-disable >/dev/null 2>&1 &
+  # The old one gone first: a second window manager on the display would find the first still
+  # holding it and give up, leaving no manager at all.
+  if [[ -n $wm ]]; then
+    kill "$wm" 2>/dev/null
+    wait "$wm" 2>/dev/null
+  fi
+  openbox --sm-disable --replace >/dev/null 2>&1 &
   wm=$!
   for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
   sleep 1  # openbox is not done starting when it first says so
@@ -26,7 +32,7 @@ for setting in 1 1.5 2 large-font de:2 de:large-font fr:large-font es:large-font
   size=${setting#*:}
   if [[ $size == large-font ]]; then scale=1 large=1; else scale=$size large=; fi
   for attempt in 1 2 3; do
-    [[ -n $wm && $attempt == 1 ]] || start_wm
+    start_wm  # a new one for every run, so that one run's troubles are not the next one's
     env QT_SCALE_FACTOR=$scale ${large:+SCRIVLET_LARGE_FONT=1} ${language:+LANGUAGE=$language} \
       "$test" >"$out" 2>&1
     status=$?
