@@ -44,8 +44,8 @@ void messageBox(const Form* owner, const std::string& text) {
         box.setFont(font);
     }
     auto* ok = new QPushButton(QMessageBox::tr("OK"), &box);
+    // The one button has the focus, so Enter and Space press it; Escape does too.
     box.addButton(ok, QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
 }
