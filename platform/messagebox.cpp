@@ -44,7 +44,7 @@ void messageBox(const Form* owner, const std::string& text) {
         box.setFont(font);
     }
     auto* ok = new QPushButton(QMessageBox::tr("OK"), &box);
-    // The one button has the focus, so Enter and Space press it; Escape does too.
+    // As the box shows, its one button becomes the one Enter presses; Escape presses it too.
     box.addButton(ok, QMessageBox::AcceptRole);
     box.setEscapeButton(ok);
     box.exec();

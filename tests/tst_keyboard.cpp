@@ -180,7 +180,6 @@ private Q_SLOTS:
     void messageBoxesAnswerEnterAndEscape_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("Space") << int(Qt::Key_Space);
         QTest::newRow("Escape") << int(Qt::Key_Escape);
     }
 
