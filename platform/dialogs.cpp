@@ -121,7 +121,7 @@ void aboutBox(const Form& owner, const std::string& caption, const std::string& 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     layout->addWidget(buttons);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    // The focus starts on OK, which the dialog makes the button Enter presses.
     buttons->button(QDialogButtonBox::Ok)->setFocus();
     const int em = dialog.fontMetrics().averageCharWidth();
     fitRoom(dialog, owner.widget(), QSize(70 * em, 40 * dialog.fontMetrics().height()));

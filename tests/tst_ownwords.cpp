@@ -333,8 +333,20 @@ private Q_SLOTS:
         {
             ModalAnswerer answerer({[&](QWidget* modal) {
                 title = modal->windowTitle();
-                text = modal->findChild<QTextBrowser*>()->toPlainText();
-                QTest::keyClick(modal, Qt::Key_Escape);
+                auto* browser = modal->findChild<QTextBrowser*>();
+                text = browser->toPlainText();
+                // The text fills the box above its button, which Enter presses.
+                auto* ok = modal->findChild<QPushButton*>();
+                QVERIFY(browser->isVisible() && ok->isVisible());
+                QVERIFY2(browser->width() * 10 >= modal->width() * 9 &&
+                             browser->geometry().bottom() < ok->mapTo(modal, QPoint()).y() &&
+                             browser->height() * 2 >= modal->height(),
+                         qPrintable(QString("%1x%2 in %3x%4")
+                                        .arg(browser->width())
+                                        .arg(browser->height())
+                                        .arg(modal->width())
+                                        .arg(modal->height())));
+                QTest::keyClick(modal, Qt::Key_Return);
             }});
             fixture.command("About Scrivlet")->trigger();
             QCOMPARE(answerer.answered, 1);
