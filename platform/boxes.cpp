@@ -55,8 +55,6 @@ QSize roomNear(const QWidget* window) {
     return free.isEmpty() ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : free.size() - kFrameAllowance;
 }
 
-void keepInside(QWidget* dialog) { moveInside(dialog); }
-
 void keptOnceFramed(QWidget* dialog, QEvent* event) {
     constexpr const char* kFramed = "scrivletFramed";
     if (event->type() == QEvent::Show) {

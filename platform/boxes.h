@@ -30,11 +30,6 @@ inline constexpr QSize kFrameAllowance(40, 48);
 // The most room a dialog near a window may take on the screen's free area, frame and all.
 QSize roomNear(const QWidget* window);
 
-// Moves a dialog that Qt has just placed (over its owner, inside the screen but without its
-// frame) where needed for its frame to lie on the screen's free area too. For a dialog's
-// showEvent, after Qt's own.
-void keepInside(QWidget* dialog);
-
 // A window manager on X11 frames a window only once it is mapped, and may place it anew then: by
 // its first paint the frame is known, and it is moved inside once more where it must be. Called
 // with every event of the dialog.
