@@ -20,6 +20,20 @@ namespace {
 // How much of a letter still shows once its game is over.
 constexpr double kDimmed = 0.35;
 
+// One step smaller, in the font's own unit (a desktop font may be set in points or in pixels);
+// false where it is already as small as text can be read.
+bool shrink(QFont& font) {
+    if (font.pointSizeF() > 4) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        return true;
+    }
+    if (font.pixelSize() > 5) {
+        font.setPixelSize(font.pixelSize() - 1);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void scaleFont(QFont& font, double scale) {
@@ -56,8 +70,7 @@ void FittedButton::fit() {
         setFont(font);
     }
     if (!fits(font)) {
-        while (!fits(font) && font.pointSizeF() > 4) {
-            font.setPointSizeF(font.pointSizeF() - 0.5);
+        while (!fits(font) && shrink(font)) {
         }
         setFont(font);
     }

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -300,18 +301,37 @@ private Q_SLOTS:
 
     // PLAY AGAIN's caption and the message boxes' texts grow with the board; on a board under
     // its own size the boxes keep the desktop's font, which is the smallest that reads well.
+    // A desktop font may be set in points or in pixels.
     void textsScaleWithTheBoard_data() {
         QTest::addColumn<QSize>("window");
         QTest::addColumn<double>("scale");
-        QTest::newRow("own size") << QSize(427, 169) << 1.0;
-        QTest::newRow("twice") << QSize(854, 338) << 2.0;
-        QTest::newRow("three times") << QSize(1281, 507) << 3.0;
-        QTest::newRow("half") << QSize(214, 85) << 0.5;
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<double>("least");  // of the board's size, for PLAY AGAIN to fit
+        QTest::newRow("own size") << QSize(427, 169) << 1.0 << 0 << 0.6;
+        QTest::newRow("twice") << QSize(854, 338) << 2.0 << 0 << 0.6;
+        QTest::newRow("three times") << QSize(1281, 507) << 3.0 << 0 << 0.6;
+        QTest::newRow("half") << QSize(214, 85) << 0.5 << 0 << 0.6;
+        QTest::newRow("twice, in pixels") << QSize(854, 338) << 2.0 << 13 << 0.6;
+        QTest::newRow("half, in pixels") << QSize(214, 85) << 0.5 << 13 << 0.6;
+        QTest::newRow("own size, large, in pixels") << QSize(427, 169) << 1.0 << 30 << 0.2;
     }
 
     void textsScaleWithTheBoard() {
         QFETCH(QSize, window);
         QFETCH(double, scale);
+        QFETCH(int, pixels);
+        QFETCH(double, least);
+        const bool inPixels = pixels > 0;
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        if (inPixels) {
+            QFont font = before;
+            font.setPixelSize(pixels);
+            QApplication::setFont(font);
+        }
+        const auto size = [](const QFont& font) {
+            return font.pointSizeF() > 0 ? font.pointSizeF() : double(font.pixelSize());
+        };
         GameFixture fixture("ox\r\n");
         QVERIFY(fixture.showGame());
         resizeTo(fixture, window);
@@ -327,15 +347,17 @@ private Q_SLOTS:
             QCOMPARE(box.answered, 1);
         }
         QCOMPARE(text, QString("YOU WIN!!!!!!!"));
-        QCOMPARE(inBox.pointSizeF(), desktop.pointSizeF() * std::max(1.0, scale));
+        QCOMPARE(size(inBox), size(desktop) * std::max(1.0, scale));
 
         auto* again = qobject_cast<QPushButton*>(fixture.again());
         QVERIFY(again->isVisible());
-        const double points = again->font().pointSizeF();
-        // As large as the board makes it, or a little smaller where only that fits.
-        QVERIFY2(points <= desktop.pointSizeF() * scale + 1e-9 &&
-                     points >= desktop.pointSizeF() * scale * 0.6,
-                 qPrintable(QString::number(points)));
+        const double points = size(again->font());
+        // As large as the board makes it (in whole pixels, where the font is in pixels), or a
+        // smaller where only that fits.
+        const double rounding = inPixels ? 0.5 : 1e-9;
+        QVERIFY2(
+            points <= size(desktop) * scale + rounding && points >= size(desktop) * scale * least,
+            qPrintable(QString::number(points)));
         const QFontMetrics metrics(again->font());
         QVERIFY(metrics.horizontalAdvance(again->text()) < again->width());
     }
