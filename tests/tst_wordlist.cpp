@@ -298,6 +298,25 @@ private Q_SLOTS:
         QCOMPARE(second.pick(0.99), std::string("BRIEF"));
     }
 
+    // A game started with its standard input closed (as some launchers and services start
+    // programs) may be given descriptor 0 for its list: it is a file like any other.
+    void readWithStandardInputClosed() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("words.txt");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("ox\r\n") == 4);
+        }
+        const int kept = ::dup(STDIN_FILENO);
+        QVERIFY(kept >= 0);
+        ::close(STDIN_FILENO);
+        const WordListFile reading = readWordListFile(path.toStdString());
+        ::dup2(kept, STDIN_FILENO);
+        ::close(kept);
+        QCOMPARE(QString::fromStdString(reading.error), QString());
+        QCOMPARE(joined(reading.words), QString("OX"));
+    }
+
     void unreadableFilesSayWhy_data() {
         QTest::addColumn<QString>("make");
         QTest::addColumn<QString>("error");
