@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <mutex>
 
 #include "widgets.h"
 
@@ -51,8 +52,8 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object) {
 }  // namespace
 
 void installAccessibility() {
-    static const bool installed = (QAccessible::installFactory(accessibleControl), true);
-    (void)installed;
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(accessibleControl); });
 }
 
 }  // namespace platform
