@@ -4,8 +4,9 @@
 # language the game speaks with a large font: tst_dialogs once for each, in one X server.
 # Openbox here sometimes stops framing windows in the middle of a run (the window it was placing
 # then lies where it was made, in the screen's corner, and no later one gets a frame): a run in
-# which some window was never framed is told, and run again, twice at most. Each run has an
-# openbox of its own.
+# which some window was never framed is told, and run again, four times at most. Each run has an
+# openbox of its own. (A box whose frame openbox tells only after the box's first paint can keep
+# its title bar above the screen; the run is told and run again the same way.)
 # Usage: dialogs.sh PATH_TO_TST_DIALOGS   (run under under_xvfb.sh, with no window manager yet)
 set -uo pipefail
 test=$1
@@ -31,13 +32,13 @@ for setting in 1 1.5 2 large-font de:2 de:large-font fr:large-font es:large-font
   [[ $setting == *:* ]] && language=${setting%%:*}
   size=${setting#*:}
   if [[ $size == large-font ]]; then scale=1 large=1; else scale=$size large=; fi
-  for attempt in 1 2 3; do
+  for attempt in 1 2 3 4 5; do
     start_wm  # a new one for every run, so that one run's troubles are not the next one's
     env QT_SCALE_FACTOR=$scale ${large:+SCRIVLET_LARGE_FONT=1} ${language:+LANGUAGE=$language} \
       "$test" >"$out" 2>&1
     status=$?
-    grep -q "was never framed" "$out" || break
-    echo "scale $setting: the window manager stopped framing windows; again with a new one"
+    grep -qE "was never framed|lies partly off the screen" "$out" || break
+    echo "scale $setting: a window was never framed, or framed off the screen; again with a new window manager"
   done
   echo "== scale $setting"
   grep -E "QINFO|FAIL|Totals" "$out" | sed 's/.*everyDialogIsWhole() //'
