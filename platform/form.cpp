@@ -53,8 +53,7 @@ void FormWidget::showWidth(int twips) {
         setMinimumSize(int(std::ceil(toPixelsF(boardWidth_) * kSmallestScale)),
                        int(std::ceil(toPixelsF(board_.height) * kSmallestScale)));
     }
-    // A word as wide as the last one leaves the window as the last game left it, whatever the
-    // player has done to it since.
+    // A word no wider than the last one's leaves the window as it is.
     layOut();
 }
 
