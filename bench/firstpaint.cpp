@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -37,6 +38,17 @@ long residentOf(pid_t pid) {
     return 0;
 }
 
+// The process that made the window, as Qt says in _NET_WM_PID; 0 for a window manager's frame.
+uint32_t ownerOf(xcb_connection_t* c, xcb_atom_t pidAtom, xcb_window_t window) {
+    auto* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    const uint32_t pid = reply != nullptr && xcb_get_property_value_length(reply) == 4
+                             ? *static_cast<uint32_t*>(xcb_get_property_value(reply))
+                             : 0;
+    free(reply);
+    return pid;
+}
+
 }  // namespace
 
 FirstPaint measureFirstPaint(const std::string& program) {
@@ -56,6 +68,11 @@ FirstPaint measureFirstPaint(const std::string& program) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    constexpr char kPid[] = "_NET_WM_PID";
+    auto* pidReply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kPid - 1, kPid), nullptr);
+    const xcb_atom_t pidAtom = pidReply != nullptr ? pidReply->atom : XCB_NONE;
+    free(pidReply);
     xcb_flush(c);
 
     // The program draws on the same server, whatever platform this process uses itself.
@@ -77,7 +94,10 @@ FirstPaint measureFirstPaint(const std::string& program) {
     if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env.data()) != 0) {
         return result;
     }
-    // Qt's windows have no background of their own, so the first damage is the program's drawing.
+    // Qt's windows have no background of their own, so the first damage to one of the program's
+    // windows is its drawing. A window manager's frame around it is drawn earlier, empty; the
+    // player waits for what is inside.
+    std::map<xcb_window_t, uint32_t> owners;
     const Clock::time_point giveUp = start + std::chrono::seconds(10);
     while (result.seconds == 0 && Clock::now() < giveUp) {
         pollfd wait{xcb_get_file_descriptor(c), POLLIN, 0};
@@ -90,7 +110,15 @@ FirstPaint measureFirstPaint(const std::string& program) {
                                   XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                 xcb_flush(c);
             } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && result.seconds == 0) {
-                result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                const Clock::time_point at = Clock::now();
+                const xcb_window_t window =
+                    reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
+                if (!owners.contains(window)) {
+                    owners[window] = ownerOf(c, pidAtom, window);
+                }
+                if (owners[window] == uint32_t(pid)) {
+                    result.seconds = std::chrono::duration<double>(at - start).count();
+                }
             }
             free(event);
         }
