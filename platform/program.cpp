@@ -70,8 +70,7 @@ void whileStarting(QtMsgType type, const QMessageLogContext&, const QString& mes
                  fill(translated("Program", "cannot open the game window (tried %1): %2"),
                       {tried(), cause.simplified().toStdString()})
                      .c_str());
-    std::fflush(stderr);
-    std::_Exit(1);
+    std::_Exit(1);  // stderr is unbuffered: the line is out already
 }
 
 // Catches what the toolkit says while the application object is made, and afterwards passes on

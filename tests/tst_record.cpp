@@ -334,6 +334,32 @@ private Q_SLOTS:
                  qPrintable(errors.lines()[0]));
     }
 
+    // Enter and Escape in Statistics close it: the player who only looked asks for nothing more.
+    void statisticsClosesByKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    void statisticsClosesByKey() {
+        QFETCH(int, key);
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.showGame());
+        playGames(fixture, "W");
+        QString shown;
+        ModalAnswerer answerer({[&](QWidget* modal) {
+            shown = qobject_cast<QMessageBox*>(modal)->text();
+            QTest::keyClick(modal, Qt::Key(key));
+        }});
+        fixture.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QTest::keyClick(fixture.window(), Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(answerer.answered, 1);
+        QCOMPARE(answerer.unexpected, 0);
+        QVERIFY2(shown.contains("Games won"), qPrintable(shown));
+        QCOMPARE(fixture.game().recordNow().total(), (Tally{1, 0, 1, 1, 0}));
+    }
+
     // "Statistics" (Ctrl+H) shows the record of the list in play and of all; its reset asks
     // first, and Cancel keeps everything.
     void statisticsShowsAndResets() {
