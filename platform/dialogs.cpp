@@ -106,7 +106,6 @@ bool ask(const Form& owner, const std::string& caption, const std::string& quest
 void aboutBox(const Form& owner, const std::string& caption, const std::string& title,
               const std::vector<std::string>& paragraphs) {
     Kept<QDialog> dialog(owner.widget());
-    dialog.setObjectName("aboutBox");
     dialog.setWindowTitle(qs(caption));
     auto* layout = new QVBoxLayout(&dialog);
     auto* text = new QTextBrowser(&dialog);

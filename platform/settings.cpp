@@ -122,22 +122,20 @@ SettingsFile::Lock SettingsFile::lock() const {
 SettingsFile::SetAside SettingsFile::setAside() {
     SetAside result;
     std::error_code error;
-    for (int n = 1; n < 100; ++n) {
-        std::filesystem::path aside = path_;
-        aside += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
-        if (std::filesystem::exists(aside, error)) {
-            continue;
+    std::optional<std::filesystem::path> aside;
+    for (int n = 1; n < 100 && !aside; ++n) {
+        std::filesystem::path name = path_;
+        name += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
+        if (!std::filesystem::exists(name, error)) {
+            aside = name;
         }
-        std::filesystem::rename(path_, aside, error);
-        if (error) {
-            result.error = error.message();
-        } else {
-            result.movedTo = aside;
-        }
-        break;
     }
-    if (!result.movedTo && result.error.empty()) {
+    if (!aside) {
         result.error = translated("Settings", "every name for it is taken");
+    } else if (std::filesystem::rename(path_, *aside, error); error) {
+        result.error = error.message();
+    } else {
+        result.movedTo = aside;
     }
     // Read anew, from nothing where the file has gone. Nothing is written here: the next save
     // writes every value anew, over whatever could not be moved.

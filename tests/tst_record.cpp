@@ -317,6 +317,44 @@ private Q_SLOTS:
         QCOMPARE(errors.lines().size(), 1);
     }
 
+    // A record damaged again never takes the place of one set aside before: the next free name,
+    // up to 99 of them; past that the player is told, and the damaged file is written over.
+    void damagedRecordKeepsTheOnesBefore_data() {
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("one set aside before") << 1 << "; it is kept as %1.damaged-2 and";
+        QTest::newRow("98 before") << 98 << "; it is kept as %1.damaged-99 and";
+        QTest::newRow("99 before")
+            << 99 << " and cannot be moved aside (every name for it is taken);";
+    }
+
+    void damagedRecordKeepsTheOnesBefore() {
+        QFETCH(int, taken);
+        QFETCH(QString, told);
+        GameFixture fixture("ox\r\n");
+        writeFile(fixture.recordPath(), "[General]\ncolour=red\n");
+        for (int n = 1; n <= taken; ++n) {
+            writeFile(
+                fixture.recordPath() + (n == 1 ? ".damaged" : ".damaged-" + QString::number(n)),
+                "before " + QByteArray::number(n));
+        }
+        CapturedErrors errors;
+        fixture.restart();
+        QVERIFY(fixture.game().Load());
+        QCOMPARE(errors.lines().size(), 1);
+        QVERIFY2(errors.lines()[0].contains(told.arg(fixture.recordPath())),
+                 qPrintable(errors.lines()[0]));
+        for (int n = 1; n <= taken; ++n) {
+            QCOMPARE(readFile(fixture.recordPath() +
+                              (n == 1 ? ".damaged" : ".damaged-" + QString::number(n))),
+                     "before " + QByteArray::number(n));
+        }
+        win(fixture);
+        fixture.game().recordNow().waitForSaves();
+        QCOMPARE(QSettings(fixture.recordPath(), QSettings::IniFormat).value("total/won").toInt(),
+                 1);
+    }
+
     // Where the record cannot be saved at all, the player is told once on standard error and
     // the game goes on counting for as long as it runs.
     void unsavedRecordKeepsCounting() {
