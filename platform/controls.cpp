@@ -233,7 +233,7 @@ void ImageWidget::moveFocus(int dx, int dy) {
 PictureBox::PictureBox(Form& form, std::string_view name, Rect place)
     : widget_(new PictureBoxWidget(form.widget())) {
     widget_->setObjectName(qs(name));
-    formOf(widget_)->watch(widget_);
+    // Not watched for clicks: it takes none, so they reach the window, which is.
     formOf(widget_)->setPlace(widget_, widget_, place);
 }
 

@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "board.h"
 #include "platform/messagebox.h"
@@ -148,12 +150,27 @@ private Q_SLOTS:
             return shot.pixelColor(r.left() + 1, r.center().y()) == mark;
         };
         QVERIFY(!marked(0));
-        QTest::keyClick(fixture.window(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), fixture.letterButton(0));
-        QVERIFY(marked(0));
-        QVERIFY(!marked(1));
-        fixture.click('Z');
-        QVERIFY(!marked(0));
+        // A click anywhere takes it away: on the gallows, on the bare board, on a letter.
+        const std::vector<std::function<void()>> clicks{
+            [&] { QTest::mouseClick(fixture.gallows(), Qt::LeftButton); },
+            [&] {
+                const QPoint bare(fixture.window()->width() - 2, 2);
+                QVERIFY(fixture.window()->childAt(bare) == nullptr);
+                QTest::mouseClick(fixture.window(), Qt::LeftButton, {}, bare);
+            },
+            [&] { fixture.click('Z'); }};
+        for (const auto& click : clicks) {
+            QTest::keyClick(fixture.window(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), fixture.letterButton(0));
+            QVERIFY(marked(0));
+            QVERIFY(!marked(1));
+            click();
+            QVERIFY(!marked(0));
+            QCOMPARE(QApplication::focusWidget(), fixture.letterButton(0));
+            if (&click != &clicks.back()) {
+                QTest::keyClick(fixture.window(), Qt::Key_Backtab);  // back where it started
+            }
+        }
         // The letter under a mark the player no longer sees is not pressed by Space or Enter.
         for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
             QTest::keyClick(QApplication::focusWidget(), key);
