@@ -98,9 +98,9 @@ std::optional<std::string> SettingsFile::save() {
 }
 
 struct SettingsFile::Lock::Impl {
-    explicit Impl(const QString& path) : file(path) {}
+    Impl(const QString& path, int waitMs) : file(path), held(file.tryLock(waitMs)) {}
     QLockFile file;
-    bool held = false;
+    const bool held;
 };
 
 SettingsFile::Lock::Lock(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -109,14 +109,13 @@ SettingsFile::Lock::~Lock() = default;  // QLockFile lets go as it goes
 bool SettingsFile::Lock::held() const { return impl_->held; }
 
 SettingsFile::Lock SettingsFile::lock() const {
-    // Not the name Qt's settings lock while they write, which they do while this is held.
-    auto impl = std::make_unique<Lock::Impl>(QString::fromStdString(path_.string() + ".update"));
     std::error_code ignored;  // a folder that cannot be made cannot be locked either
     std::filesystem::create_directories(path_.parent_path(), ignored);
     // A game that holds it for long has stopped (a debugger, a stopped job): the record is then
-    // saved without it rather than never, and the game can still end.
-    impl->held = impl->file.tryLock(kLongestWait);
-    return Lock(std::move(impl));
+    // saved without it rather than never, and the game can still end. Not the name Qt's settings
+    // lock while they write, which they do while this is held.
+    return Lock(std::make_unique<Lock::Impl>(QString::fromStdString(path_.string() + ".update"),
+                                             kLongestWait));
 }
 
 SettingsFile::SetAside SettingsFile::setAside() {
