@@ -57,7 +57,6 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
 }
 
 void FittedButton::fit() {
-    fitting_ = true;
     // From the font the button has of itself, which is left alone wherever it fits on a
     // board at its own size, and grows and shrinks with the board.
     if (testAttribute(Qt::WA_SetFont)) {
@@ -74,7 +73,6 @@ void FittedButton::fit() {
         }
         setFont(font);
     }
-    fitting_ = false;
 }
 
 void FittedButton::showEvent(QShowEvent* event) {
@@ -89,19 +87,11 @@ void FittedButton::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void FittedButton::changeEvent(QEvent* event) {
-    QPushButton::changeEvent(event);
-    if (event->type() == QEvent::FontChange && !fitting_ && isVisible()) {
-        fit();
+bool FittedButton::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::FontChange && isVisible()) {
+        fit();  // from the window's new font, which is set by now
     }
-}
-
-bool FittedButton::event(QEvent* event) {
-    const bool handled = QPushButton::event(event);
-    if (event->type() == QEvent::ApplicationFontChange && isVisible()) {
-        fit();  // the desktop's font changed
-    }
-    return handled;
+    return false;
 }
 
 bool FittedButton::fits(const QFont& font) const {

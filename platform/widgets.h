@@ -138,7 +138,11 @@ inline FormWidget* formOf(const QWidget* control) {
 // fixed size, the caption's font is made just small enough to fit.
 class FittedButton final : public QPushButton, public Placed {
 public:
-    FittedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+    // Fitted again whenever the window's font changes, as the desktop's does: the button's own
+    // font, once shrunk, would otherwise no longer follow it.
+    FittedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+        parent->installEventFilter(this);
+    }
 
     void fit();
 
@@ -149,14 +153,10 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
 
-    void changeEvent(QEvent* event) override;
-
-    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool fits(const QFont& font) const;
-
-    bool fitting_ = false;
 };
 
 class ImageWidget final : public QWidget, public Placed {

@@ -1,6 +1,7 @@
 // The window as it first shows, through the real controls.
 #include <QApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -25,21 +26,26 @@ private Q_SLOTS:
         QCOMPARE(fixture.again()->property("text").toString(), QString("PLAY AGAIN"));
     }
 
-    // The caption of PLAY AGAIN is whole at any desktop font size: the font shrinks to fit the
-    // button, and is the desktop's own where that fits.
+    // The caption of PLAY AGAIN is whole at any desktop font size, set before the game starts
+    // or changed while the button shows: the font shrinks to fit the button, and is the
+    // desktop's own where that fits.
     void playAgainCaptionFits_data() {
         QTest::addColumn<double>("points");
-        QTest::newRow("desktop default") << 0.0;
-        QTest::newRow("16 pt") << 16.0;
-        QTest::newRow("28 pt") << 28.0;
+        QTest::addColumn<bool>("whileShown");
+        QTest::newRow("desktop default") << 0.0 << false;
+        QTest::newRow("16 pt") << 16.0 << false;
+        QTest::newRow("28 pt") << 28.0 << false;
+        QTest::newRow("28 pt, changed while it shows") << 28.0 << true;
     }
 
     void playAgainCaptionFits() {
         QFETCH(double, points);
+        QFETCH(bool, whileShown);
         const QFont before = QApplication::font();
-        if (points > 0) {
-            QFont large = before;
-            large.setPointSizeF(points);
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QFont large = before;
+        large.setPointSizeF(points);
+        if (points > 0 && !whileShown) {
             QApplication::setFont(large);
         }
         GameFixture fixture("ox\r\n");
@@ -48,21 +54,30 @@ private Q_SLOTS:
         play(fixture, "OX");
         auto* again = qobject_cast<QPushButton*>(fixture.again());
         QVERIFY(again->isVisible());
-        QStyleOptionButton option;
-        option.initFrom(again);
-        option.text = again->text();
-        const QFontMetrics metrics(again->font());
-        const QSize caption(metrics.horizontalAdvance(again->text()), metrics.height());
-        const int needed = again->style()
-                               ->sizeFromContents(QStyle::CT_PushButton, &option, caption, again)
-                               .width();
-        const QFont used = again->font();
-        QApplication::setFont(before);
-        QVERIFY2(needed <= again->width(), qPrintable(QString("needs %1").arg(needed)));
+        const auto needed = [again] {
+            QStyleOptionButton option;
+            option.initFrom(again);
+            option.text = again->text();
+            const QFontMetrics metrics(again->font());
+            const QSize caption(metrics.horizontalAdvance(again->text()), metrics.height());
+            return again->style()
+                ->sizeFromContents(QStyle::CT_PushButton, &option, caption, again)
+                .width();
+        };
+        if (whileShown) {
+            QApplication::setFont(large);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(needed() <= again->width(), qPrintable(QString("needs %1").arg(needed())));
         if (points == 0) {
-            QCOMPARE(used.pointSizeF(), before.pointSizeF());
+            QCOMPARE(again->font().pointSizeF(), before.pointSizeF());
         } else {
-            QVERIFY(used.pointSizeF() < points);
+            QVERIFY(again->font().pointSizeF() < points);
+        }
+        if (whileShown) {  // and back: the desktop's own font again
+            QApplication::setFont(before);
+            QCoreApplication::processEvents();
+            QCOMPARE(again->font().pointSizeF(), before.pointSizeF());
         }
     }
 
