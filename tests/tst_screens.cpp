@@ -1,0 +1,44 @@
+// The game on a desktop of two screens side by side.
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "board.h"
+#include "platform/messagebox.h"
+
+class TestScreens : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A box opens on the screen the game's window is on, not on the first one.
+    void boxOpensOnTheWindowsScreen() {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        QCOMPARE(screens.size(), 2);
+        QScreen* right = screens.at(1);
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.showGame());
+        fixture.window()->move(right->availableGeometry().topLeft() + QPoint(60, 80));
+        QTRY_COMPARE(fixture.window()->screen(), right);
+        QRect box;
+        platform::setMessageHook({});
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (shown != nullptr && QTest::qWaitForWindowExposed(shown)) {
+                QCoreApplication::processEvents();  // where it is once placed
+                box = shown->frameGeometry();
+                QTest::keyClick(shown, Qt::Key_Return);
+            }
+        });
+        answer.start(0);
+        play(fixture, "OX");
+        QVERIFY(!box.isEmpty());
+        QVERIFY2(right->availableGeometry().contains(box),
+                 qPrintable(QString("the box is at %1,%2").arg(box.x()).arg(box.y())));
+    }
+};
+
+QTEST_MAIN(TestScreens)
+#include "tst_screens.moc"
