@@ -143,6 +143,7 @@ private Q_SLOTS:
             ModalAnswerer answerer({choose(mine)});
             QTest::keyClick(fixture.window(), Qt::Key_O, Qt::ControlModifier);
             QCOMPARE(answerer.answered, 1);
+            QCOMPARE(answerer.unexpected, 0);
         }
         QCOMPARE(fixture.board(), before);
         QCOMPARE(fixture.game().secretWordNow(), std::string("OX"));
@@ -193,6 +194,7 @@ private Q_SLOTS:
                 QTest::keyClick(fixture.window(), Qt::Key_O, Qt::ControlModifier);
             }
             QCOMPARE(answerer.answered, 4);
+            QCOMPARE(answerer.unexpected, 0);
         }
         QCOMPARE(folders, QStringList({QDir::homePath(), fixture.folder() + "/lists"}));
     }
@@ -214,6 +216,7 @@ private Q_SLOTS:
             }});
             fixture.command("Open word list…")->trigger();
             QCOMPARE(answerer.answered, 1);
+            QCOMPARE(answerer.unexpected, 0);
         }
         QVERIFY(!openable);
         QVERIFY(fixture.messages.isEmpty());
@@ -350,6 +353,7 @@ private Q_SLOTS:
             }});
             fixture.command("About Scrivlet")->trigger();
             QCOMPARE(answerer.answered, 1);
+            QCOMPARE(answerer.unexpected, 0);  // Enter closed it
         }
         QCOMPARE(title, QString("About Scrivlet"));
         for (const char* part :

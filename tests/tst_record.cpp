@@ -222,6 +222,7 @@ private Q_SLOTS:
             }});
             fixture.command("Statistics")->trigger();
             QCOMPARE(answerer.answered, 1);
+            QCOMPARE(answerer.unexpected, 0);
         }
         QVERIFY2(shown.contains("Games won</td><td align=\"right\">5</td><td align=\"right\">5"),
                  qPrintable(shown));
