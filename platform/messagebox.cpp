@@ -44,9 +44,9 @@ void messageBox(const Form* owner, const std::string& text) {
         box.setFont(font);
     }
     auto* ok = new QPushButton(QMessageBox::tr("OK"), &box);
-    // As the box shows, its one button becomes the one Enter presses; Escape presses it too.
+    // As the box shows, its one button becomes the one Enter presses, and, being the only one,
+    // the one Escape presses too.
     box.addButton(ok, QMessageBox::AcceptRole);
-    box.setEscapeButton(ok);
     box.exec();
 }
 
