@@ -326,12 +326,16 @@ private Q_SLOTS:
                                   << "Is a directory";
         QTest::newRow("dangling link") << "link"
                                        << "No such file or directory";
+        // A file that opens and then fails as it is read, as a failing disk's would: reading
+        // this process's memory from address 0, which is never mapped.
+        QTest::newRow("a read that fails") << "/proc/self/mem"
+                                           << "Input/output error";
     }
 
     void unreadableFilesSayWhy() {
         QFETCH(QString, make);
         QTemporaryDir dir;
-        const QString path = dir.filePath("words.txt");
+        const QString path = make.startsWith('/') ? make : dir.filePath("words.txt");
         if (make == "folder") {
             QVERIFY(QDir(dir.path()).mkdir("words.txt"));
         } else if (make == "link") {
