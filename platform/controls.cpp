@@ -135,16 +135,6 @@ void ImageWidget::paintEvent(QPaintEvent*) {
     }
 }
 
-void ImageWidget::focusInEvent(QFocusEvent* event) {
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void ImageWidget::focusOutEvent(QFocusEvent* event) {
-    update();
-    QWidget::focusOutEvent(event);
-}
-
 void ImageWidget::keyPressEvent(QKeyEvent* event) {
     if (role != ControlArray::Role::Button) {
         QWidget::keyPressEvent(event);

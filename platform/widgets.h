@@ -172,11 +172,9 @@ public:
     void click();
 
 protected:
+    // Painted again as the focus comes and goes (QWidget's own focus events do that), so the
+    // mark follows it.
     void paintEvent(QPaintEvent*) override;
-
-    void focusInEvent(QFocusEvent* event) override;
-
-    void focusOutEvent(QFocusEvent* event) override;
 
     // Arrows move along a row and between the rows; Space and Enter press the letter under the
     // mark. Anything else goes on to the window, which plays letter keys as before.

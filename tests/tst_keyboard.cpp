@@ -1,6 +1,7 @@
 // Playing from the keyboard, through the real window.
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -144,8 +145,11 @@ private Q_SLOTS:
         GameFixture fixture("letter\r\n");
         QVERIFY(fixture.showGame(true));
         const QColor mark = fixture.window()->palette().color(QPalette::Highlight);
+        // What is on the screen, as painted: a letter that was not painted again shows no mark.
         const auto marked = [&](int k) {
-            const QImage shot = fixture.window()->grab().toImage();
+            QCoreApplication::processEvents();
+            const QImage shot =
+                fixture.window()->screen()->grabWindow(fixture.window()->winId()).toImage();
             const QRect r = fixture.letterButton(k)->geometry();
             return shot.pixelColor(r.left() + 1, r.center().y()) == mark;
         };
