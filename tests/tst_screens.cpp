@@ -38,6 +38,28 @@ private Q_SLOTS:
         QVERIFY2(right->availableGeometry().contains(box),
                  qPrintable(QString("the box is at %1,%2").arg(box.x()).arg(box.y())));
     }
+
+    // A window widened for a long word stays inside the free area of the screen it is on.
+    void widenedWindowStaysOnItsScreen() {
+        QScreen* right = QGuiApplication::screens().at(1);
+        const QRect free = right->availableGeometry();
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.showGame());
+        QWidget* window = fixture.window();
+        window->move(free.right() - window->frameGeometry().width() - 20, free.top() + 80);
+        QTRY_COMPARE(window->screen(), right);
+        const int before = window->width();
+        fixture.writeWords("abcdefghijklmnopqrstuvwxyz\r\n");
+        play(fixture, "OX");
+        fixture.clickAgain();
+        QVERIFY(window->width() > before);
+        QVERIFY2(free.contains(window->frameGeometry()),
+                 qPrintable(QString("%1x%2 at %3,%4")
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())
+                                .arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())));
+    }
 };
 
 QTEST_MAIN(TestScreens)
