@@ -79,9 +79,10 @@ int showTable(const Form& owner, const std::string& caption, const std::string& 
                                                             ? QMessageBox::RejectRole
                                                             : QMessageBox::ActionRole));
     }
+    // The last button, the only one that declines, is the one Enter presses; Escape presses it
+    // too, by Qt's rule for a box with one such button.
     if (!pressed.empty()) {
         box.setDefaultButton(pressed.back());
-        box.setEscapeButton(pressed.back());
     }
     box.exec();
     const auto it = std::find(pressed.begin(), pressed.end(), box.clickedButton());
@@ -95,9 +96,9 @@ bool ask(const Form& owner, const std::string& caption, const std::string& quest
     box.setTextFormat(Qt::PlainText);
     QPushButton* first = box.addButton(qs(yes), QMessageBox::AcceptRole);
     QPushButton* second = box.addButton(qs(no), QMessageBox::RejectRole);
-    // The safe answer is the one Enter gives.
+    // The safe answer is the one Enter gives, and Escape, by Qt's rule for a box with one button
+    // that declines.
     box.setDefaultButton(second);
-    box.setEscapeButton(second);
     box.exec();
     return box.clickedButton() == first;
 }

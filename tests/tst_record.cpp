@@ -420,12 +420,12 @@ private Q_SLOTS:
             shown = qobject_cast<QMessageBox*>(modal)->text();
             pressButton(modal, "Close");
         };
-        // Reset…, then Enter, which is Cancel: Statistics again, as it was.
-        {
+        // Reset…, then Enter or Escape, which are Cancel: Statistics again, as it was.
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
             ModalAnswerer answerer({look,
                                     [&](QWidget* modal) {
                                         asked = qobject_cast<QMessageBox*>(modal)->text();
-                                        QTest::keyClick(modal, Qt::Key_Return);
+                                        QTest::keyClick(modal, key);
                                     },
                                     close});
             ctrlH();

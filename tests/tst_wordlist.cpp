@@ -346,6 +346,25 @@ private Q_SLOTS:
         QVERIFY(reading.words.empty());
     }
 
+    // Every new game reads its list again: no reading, whole or refused, leaves a file open, or
+    // a long evening's games would end with none to open.
+    void readingLeavesNoFileOpen() {
+        QTemporaryDir dir;
+        const QString words = dir.filePath("words.txt");
+        QFile file(words);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("ox\r\n") == 4);
+        file.close();
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        const auto open = [] { return QDir("/proc/self/fd").entryList(QDir::Files).size(); };
+        const qsizetype before = open();
+        for (int i = 0; i < 20; ++i) {
+            for (const QString& path : {words, dir.filePath("folder"), dir.filePath("none")}) {
+                readWordListFile(path.toStdString());
+            }
+        }
+        QCOMPARE(open(), before);
+    }
+
     // A file larger than a list can be is refused by its size, before a byte of it is read; the
     // sizes are sparse files, which cost no disk.
     void sizeLimit_data() {
