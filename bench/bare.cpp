@@ -1,6 +1,7 @@
 // The baselines: a bare Qt window with a label, of the game window's size and place. Started
 // with --keys, it also answers keys as plainly as Qt allows: a letter changes the label's text,
-// B opens a message box, and Enter remakes a handful of widgets.
+// B opens a message box, and Enter remakes a handful of widgets. The texts after --keys are what
+// its boxes say, one after the other in turn, so that a box says what the game's says there.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,13 +14,18 @@ namespace {
 
 class Keys final : public QLabel {
 public:
-    Keys() : QLabel("Scrivlet") { remake(); }
+    explicit Keys(QStringList texts) : QLabel("Scrivlet"), texts_(std::move(texts)) {
+        if (texts_.isEmpty()) {
+            texts_.append("A message box");
+        }
+        remake();
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_B) {
-            QMessageBox box(QMessageBox::NoIcon, "Scrivlet", "A message box", QMessageBox::Ok,
-                            this);
+            QMessageBox box(QMessageBox::NoIcon, "Scrivlet", texts_[next_], QMessageBox::Ok, this);
+            next_ = (next_ + 1) % texts_.size();
             box.exec();
         } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             remake();
@@ -41,6 +47,8 @@ private:
     }
 
     std::vector<std::unique_ptr<QLabel>> widgets_;
+    QStringList texts_;
+    qsizetype next_ = 0;
 };
 
 }  // namespace
@@ -49,7 +57,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     std::unique_ptr<QLabel> window;
     if (argc > 1 && std::strcmp(argv[1], "--keys") == 0) {
-        window = std::make_unique<Keys>();
+        window = std::make_unique<Keys>(QApplication::arguments().mid(2));
     } else {
         window = std::make_unique<QLabel>("Scrivlet");
     }

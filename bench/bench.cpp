@@ -401,7 +401,7 @@ private:
     pid_t pid_ = 0;
 };
 
-constexpr int kRounds = 40;
+constexpr int kRounds = 100;
 const char* const kRows[] = {"hit", "miss", "box after the sixth miss", "box after the win",
                              "PLAY AGAIN"};
 
@@ -416,26 +416,34 @@ void BM_PlayersWaits(benchmark::State& state, bool busyDisk) {
     file.write("quiz\n");
     file.close();
     using S = KeyStep;
-    Program game{{gameProgram(), list.toStdString()},
-                 {"XDG_CONFIG_HOME=" + dir.filePath("config").toStdString()},
-                 {{"hit", "q"},
-                  {"miss", "a"},
-                  {"hit", "u"},
-                  {"miss", "b"},
-                  {"hit", "i"},
-                  {"miss", "c"},
-                  {"miss", "d"},
-                  {"miss", "e"},
-                  {"box after the sixth miss", "f", S::NewWindow},
-                  {"", "Return"},
-                  {"PLAY AGAIN", "Return"},
-                  {"hit", "q"},
-                  {"hit", "u"},
-                  {"hit", "i"},
-                  {"box after the win", "z", S::NewWindow},
-                  {"", "Return"},
-                  {"PLAY AGAIN", "Return"}}};
-    Program bare{{SCRIVLET_BARE, "--keys"}, {}, {}};
+    Program game{
+        {gameProgram(), list.toStdString()},
+        // In English, whatever the machine's language, so that its boxes say what
+        // the bare program's do.
+        {"XDG_CONFIG_HOME=" + dir.filePath("config").toStdString(), "LC_ALL=C.UTF-8", "LANGUAGE="},
+        {{"hit", "q"},
+         {"miss", "a"},
+         {"hit", "u"},
+         {"miss", "b"},
+         {"hit", "i"},
+         {"miss", "c"},
+         {"miss", "d"},
+         {"miss", "e"},
+         {"box after the sixth miss", "f", S::NewWindow},
+         {"", "Return"},
+         {"PLAY AGAIN", "Return"},
+         {"hit", "q"},
+         {"hit", "u"},
+         {"hit", "i"},
+         {"box after the win", "z", S::NewWindow},
+         {"", "Return"},
+         {"PLAY AGAIN", "Return"}}};
+    // The bare program's boxes say what the game's say, in the same turn: a box's size follows
+    // its text, and so does the time to frame and paint it.
+    Program bare{
+        {SCRIVLET_BARE, "--keys", "GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'", "YOU WIN!!!!!!!"},
+        {},
+        {}};
     for (const KeyStep& step : game.round) {
         bare.round.push_back(step.answer == S::NewWindow ? S{step.row, "b", S::NewWindow}
                              : step.key == "Return"      ? S{step.row, "Return"}

@@ -8,13 +8,16 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -156,8 +159,26 @@ public:
         return best;
     }
 
-    // Gives the window the keyboard, and brings it to the front.
-    void focus(xcb_window_t window) {
+    // Has the program's windows that show but were never seen painted draw themselves again: a
+    // window the program painted before it was watched here (a race this process can lose on a
+    // busy machine) reports nothing until it next paints, which a window left alone never does.
+    void exposeUnpainted(uint32_t pid) {
+        for (auto& [id, w] : windows_) {
+            if (w.painted || owner(id) != pid) {
+                continue;
+            }
+            auto* attributes =
+                xcb_get_window_attributes_reply(c(), xcb_get_window_attributes(c(), id), nullptr);
+            if (attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
+                xcb_clear_area(c(), 1, id, 0, 0, 0, 0);  // contents kept, an Expose sent
+            }
+            free(attributes);
+        }
+        xcb_flush(c());
+    }
+
+    // Gives the window the keyboard, and brings it to the front; whether it had to.
+    bool focus(xcb_window_t window) {
         auto* now = xcb_get_input_focus_reply(c(), xcb_get_input_focus(c()), nullptr);
         const bool already = now != nullptr && now->focus == window;
         free(now);
@@ -167,6 +188,7 @@ public:
             xcb_set_input_focus(c(), XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
             xcb_flush(c());
         }
+        return !already;
     }
 
     bool press(const std::string& name) {
@@ -212,13 +234,23 @@ struct Running {
 };
 
 pid_t spawn(const Program& program) {
-    std::vector<std::string> settings{"QT_QPA_PLATFORM=xcb"};
+    std::vector<std::string> settings = program.environment;
+    settings.emplace_back("QT_QPA_PLATFORM=xcb");
+    // The inherited environment, but for what is set above: of a name given twice, only its
+    // first setting is read.
+    const auto setAbove = [&settings, above = settings.size()](const char* entry) {
+        const std::string_view name(entry, std::strcspn(entry, "="));
+        return std::any_of(settings.begin(), settings.begin() + std::ptrdiff_t(above),
+                           [name](const std::string& s) {
+                               return s.starts_with(name) && s.size() > name.size() &&
+                                      s[name.size()] == '=';
+                           });
+    };
     for (char** e = environ; *e != nullptr; ++e) {
-        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) {
+        if (!setAbove(*e)) {
             settings.emplace_back(*e);
         }
     }
-    settings.insert(settings.end(), program.environment.begin(), program.environment.end());
     std::vector<char*> env, argv;
     for (std::string& s : settings) {
         env.push_back(s.data());
@@ -253,6 +285,7 @@ bool shown(Server& x, const std::set<uint32_t>& pids, uint32_t pid) {
     const Clock::time_point giveUp = Clock::now() + kGiveUp;
     while (pid > 0 && x.front(pid) == XCB_NONE && Clock::now() < giveUp) {
         settle(x, pids);
+        x.exposeUnpainted(pid);
     }
     settle(x, pids);
     return pid > 0 && x.front(pid) != XCB_NONE;
@@ -266,8 +299,9 @@ std::optional<double> play(Server& x, uint32_t pid, const std::set<uint32_t>& pi
     if (front == XCB_NONE) {
         return std::nullopt;
     }
-    x.focus(front);
-    settle(x, pids);  // a window given the keyboard redraws itself as the active one
+    if (x.focus(front)) {
+        settle(x, pids);  // a window given the keyboard redraws itself as the active one
+    }
     const Clock::time_point sent = Clock::now();
     if (!x.press(step.key)) {
         return std::nullopt;
@@ -295,13 +329,18 @@ std::pair<Waits, Waits> measureKeysToPaint(const Program& first, const Program& 
                                            int rounds) {
     Server x;
     if (!x.start()) {
+        std::fprintf(stderr, "keys: no X server with the XTest and DAMAGE extensions\n");
         return {};
     }
     Running a{spawn(first)};
     Running b{spawn(second)};
     const std::set<uint32_t> pids{uint32_t(a.pid), uint32_t(b.pid)};
-    if (!shown(x, pids, uint32_t(a.pid)) || !shown(x, pids, uint32_t(b.pid))) {
-        return {};
+    for (const auto& [program, pid] : {std::pair{&first, a.pid}, std::pair{&second, b.pid}}) {
+        if (!shown(x, pids, uint32_t(pid))) {
+            std::fprintf(stderr, "keys: %s showed no painted window\n",
+                         program->argv.front().c_str());
+            return {};
+        }
     }
     std::pair<Waits, Waits> waits;
     for (int round = 0; round < rounds; ++round) {
@@ -311,6 +350,10 @@ std::pair<Waits, Waits> measureKeysToPaint(const Program& first, const Program& 
                 const auto waited = play(x, uint32_t(pid), pids, step);
                 if (!step.row.empty() && waited) {
                     (*into)[step.row].push_back(*waited);
+                } else if (!step.row.empty()) {
+                    std::fprintf(stderr, "keys: %s did not answer %s (%s) in round %d\n",
+                                 program->argv.front().c_str(), step.key.c_str(), step.row.c_str(),
+                                 round + 1);
                 }
             }
         }
