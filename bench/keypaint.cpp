@@ -30,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 // How long with no painting counts as the program being done with a step.
 constexpr auto kQuiet = std::chrono::milliseconds(80);
 constexpr auto kGiveUp = std::chrono::seconds(10);
+// A program's first window can take longer on a loaded machine: libraries and fonts to load.
+constexpr auto kGiveUpStarting = std::chrono::seconds(30);
 
 // The keysyms the rounds use.
 std::optional<xcb_keysym_t> keysym(const std::string& name) {
@@ -282,7 +284,7 @@ void settle(Server& x, const std::set<uint32_t>& pids) {
 
 // Waits for the program's first painted window, then for it to be done painting.
 bool shown(Server& x, const std::set<uint32_t>& pids, uint32_t pid) {
-    const Clock::time_point giveUp = Clock::now() + kGiveUp;
+    const Clock::time_point giveUp = Clock::now() + kGiveUpStarting;
     while (pid > 0 && x.front(pid) == XCB_NONE && Clock::now() < giveUp) {
         settle(x, pids);
         x.exposeUnpainted(pid);
