@@ -73,6 +73,7 @@ public:
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(c(), root_, XCB_CW_EVENT_MASK, &mask);
         pidAtom_ = atom("_NET_WM_PID");
+        activeAtom_ = atom("_NET_ACTIVE_WINDOW");
         // Every keysym's keycode, as the server maps them now.
         const uint8_t first = setup->min_keycode, count = uint8_t(setup->max_keycode - first + 1);
         auto* map = xcb_get_keyboard_mapping_reply(c(), xcb_get_keyboard_mapping(c(), first, count),
@@ -161,10 +162,11 @@ public:
         return best;
     }
 
-    // Has the program's windows that show but were never seen painted draw themselves again: a
-    // window the program painted before it was watched here (a race this process can lose on a
-    // busy machine) reports nothing until it next paints, which a window left alone never does.
-    void exposeUnpainted(uint32_t pid) {
+    // Brings to the front the program's windows that show but were never seen painted. Both
+    // programs open their window in the same place, and a window manager may open one beneath
+    // the other (openbox does so with a window that did not get the keyboard as it opened):
+    // covered whole, it is never exposed, so never painted.
+    void raiseUnpainted(uint32_t pid) {
         for (auto& [id, w] : windows_) {
             if (w.painted || owner(id) != pid) {
                 continue;
@@ -172,7 +174,7 @@ public:
             auto* attributes =
                 xcb_get_window_attributes_reply(c(), xcb_get_window_attributes(c(), id), nullptr);
             if (attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
-                xcb_clear_area(c(), 1, id, 0, 0, 0, 0);  // contents kept, an Expose sent
+                activate(id);
             }
             free(attributes);
         }
@@ -185,8 +187,7 @@ public:
         const bool already = now != nullptr && now->focus == window;
         free(now);
         if (!already) {
-            const uint32_t above = XCB_STACK_MODE_ABOVE;
-            xcb_configure_window(c(), window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+            activate(window);
             xcb_set_input_focus(c(), XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
             xcb_flush(c());
         }
@@ -208,6 +209,23 @@ public:
 
 private:
     xcb_connection_t* c() { return c_.get(); }
+
+    // Asks the window manager to raise the window and give it the keyboard, as a taskbar does
+    // for a click: a program's own request to be raised may be refused while another program
+    // holds the keyboard (openbox refuses it).
+    void activate(xcb_window_t window) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = activeAtom_;
+        message.data.data32[0] = 2;  // from a pager or taskbar: the player's own doing
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c(), 0, root_,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    }
+
     xcb_atom_t atom(const char* name) {
         auto* reply = xcb_intern_atom_reply(
             c(), xcb_intern_atom(c(), 0, uint16_t(std::strlen(name)), name), nullptr);
@@ -220,6 +238,7 @@ private:
     const xcb_query_extension_reply_t* damage_ = nullptr;
     xcb_window_t root_ = XCB_NONE;
     xcb_atom_t pidAtom_ = XCB_NONE;
+    xcb_atom_t activeAtom_ = XCB_NONE;
     std::multimap<xcb_keysym_t, xcb_keycode_t> keycodes_;
     std::map<xcb_window_t, Window> windows_;
     std::vector<Painting> painted_;
@@ -287,7 +306,7 @@ bool shown(Server& x, const std::set<uint32_t>& pids, uint32_t pid) {
     const Clock::time_point giveUp = Clock::now() + kGiveUpStarting;
     while (pid > 0 && x.front(pid) == XCB_NONE && Clock::now() < giveUp) {
         settle(x, pids);
-        x.exposeUnpainted(pid);
+        x.raiseUnpainted(pid);
     }
     settle(x, pids);
     return pid > 0 && x.front(pid) != XCB_NONE;
