@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <cassert>
@@ -32,6 +33,33 @@ bool shrink(QFont& font) {
         return true;
     }
     return false;
+}
+
+// The artwork scaled once to the control's size in the screen's own pixels, so that it stays
+// smooth at any screen density, and is not scaled again each time the board is painted: a
+// finished game's 24 letters are all painted again as they dim. Controls of the same size share
+// it, across games.
+QPixmap scaledToFit(const QImage& image, QSize size, double ratio) {
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    const QString key = QStringLiteral("scrivlet-%1-%2x%3")
+                            .arg(image.cacheKey())
+                            .arg(pixels.width())
+                            .arg(pixels.height());
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        // Scaled by the painter, as it would on the screen, so that the letters look as they did
+        // when drawn straight from the artwork.
+        QImage fitted(pixels, QImage::Format_ARGB32_Premultiplied);
+        fitted.fill(Qt::transparent);
+        QPainter painter(&fitted);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(fitted.rect(), image);
+        painter.end();
+        scaled = QPixmap::fromImage(std::move(fitted));
+        QPixmapCache::insert(key, scaled);
+    }
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
 }
 
 }  // namespace
@@ -120,13 +148,13 @@ void ImageWidget::click() {
 
 void ImageWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // Drawn from the full-size artwork each time, so it stays smooth at any screen density.
+    // Where the screen's pixels do not fall evenly on the control's (a density of 1.25, say).
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!isEnabled()) {
         // A letter left on the board of a finished game: there, but not to be played.
         painter.setOpacity(kDimmed);
     }
-    painter.drawImage(rect(), picture.image());
+    painter.drawPixmap(rect(), scaledToFit(picture.image(), size(), devicePixelRatioF()));
     if (hasFocus() && formOf(this)->focusShown()) {
         painter.setOpacity(1);
         const int pen = std::max(2, int(2 * formOf(this)->scale()));
