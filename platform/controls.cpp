@@ -45,20 +45,21 @@ QPixmap scaledToFit(const QImage& image, QSize size, double ratio) {
                             .arg(image.cacheKey())
                             .arg(pixels.width())
                             .arg(pixels.height());
+    // Drawn into the control's whole rectangle, its pixels fall one to one on the screen's.
     QPixmap scaled;
     if (!QPixmapCache::find(key, &scaled)) {
         // Scaled by the painter, as it would on the screen, so that the letters look as they did
         // when drawn straight from the artwork.
         QImage fitted(pixels, QImage::Format_ARGB32_Premultiplied);
         fitted.fill(Qt::transparent);
-        QPainter painter(&fitted);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(fitted.rect(), image);
-        painter.end();
+        {
+            QPainter painter(&fitted);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(fitted.rect(), image);
+        }
         scaled = QPixmap::fromImage(std::move(fitted));
         QPixmapCache::insert(key, scaled);
     }
-    scaled.setDevicePixelRatio(ratio);
     return scaled;
 }
 
