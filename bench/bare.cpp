@@ -1,11 +1,16 @@
 // The baselines: a bare Qt window with a label, of the game window's size and place. Started
 // with --keys, it also answers keys as plainly as Qt allows: a letter changes the label's text,
 // B opens a message box, and Enter remakes a handful of widgets. The texts after --keys are what
-// its boxes say, one after the other in turn, so that a box says what the game's says there.
+// its boxes say, one after the other in turn, so that a box says what the game's says there,
+// and it is as wide.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -26,6 +31,7 @@ protected:
         if (event->key() == Qt::Key_B) {
             QMessageBox box(QMessageBox::NoIcon, "Scrivlet", texts_[next_], QMessageBox::Ok, this);
             next_ = (next_ + 1) % texts_.size();
+            asWideAsTheGames(box);
             box.exec();
         } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             remake();
@@ -35,6 +41,24 @@ protected:
     }
 
 private:
+    // The game keeps room in a short box for its title and does not wrap a long text; a bigger
+    // box takes longer to frame and paint, so this box is given the same width.
+    static void asWideAsTheGames(QMessageBox& box) {
+        auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        if (label == nullptr || box.layout() == nullptr) {
+            return;
+        }
+        const QFontMetrics metrics(box.font());
+        const QMargins margins = box.layout()->contentsMargins();
+        const int around = margins.left() + margins.right() + metrics.averageCharWidth();
+        QTextDocument text;
+        text.setDefaultFont(box.font());
+        text.setPlainText(box.text());
+        const int title = std::max(metrics.horizontalAdvance(box.windowTitle()) * 3 / 2 + 150,
+                                   metrics.averageCharWidth() * 30);
+        label->setMinimumWidth(std::max(int(std::ceil(text.idealWidth())), title - around));
+    }
+
     // As many widgets as a new game's letters and tiles.
     void remake() {
         widgets_.clear();
