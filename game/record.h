@@ -81,5 +81,6 @@ private:
     std::mutex waitingMutex_;
     std::vector<Change> waiting_;                         // made, and not yet taken by a save
     std::unique_ptr<platform::SettingsFile> savingFile_;  // the saving thread's own
-    mutable platform::Worker saver_;  // last: it finishes its saves before anything above goes
+    // Last: it finishes its saves before anything above goes.
+    mutable platform::Worker saver_{"record saves"};
 };

@@ -1,8 +1,44 @@
 #include "worker.h"
 
+#ifdef __linux__
+#include <linux/ioprio.h>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 namespace platform {
 
-Worker::Worker() : thread_([this] { run(); }) {}
+namespace {
+
+// Called on the thread itself.
+void runInTheBackground(const std::string& name) {
+#ifdef __linux__
+    pthread_setname_np(pthread_self(), name.substr(0, 15).c_str());
+    // A thread's disk priority follows its processor priority unless it is set: it is set here
+    // to what it is now, so that a save on a busy disk is no slower than it was.
+    const auto self = static_cast<id_t>(gettid());
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, self);
+    long io = syscall(SYS_ioprio_get, IOPRIO_WHO_PROCESS, self);
+    if (errno == 0 && io >= 0) {
+        if (IOPRIO_PRIO_CLASS(io) == IOPRIO_CLASS_NONE) {
+            io = IOPRIO_PRIO_VALUE(IOPRIO_CLASS_BE, (nice + 20) / 5);
+        }
+        syscall(SYS_ioprio_set, IOPRIO_WHO_PROCESS, self, io);
+    }
+    setpriority(PRIO_PROCESS, self, 19);
+#else
+    (void)name;
+#endif
+}
+
+}  // namespace
+
+Worker::Worker(std::string name) : name_(std::move(name)), thread_([this] { run(); }) {}
 
 Worker::~Worker() {
     {
@@ -32,6 +68,7 @@ bool Worker::idle() {
 }
 
 void Worker::run() {
+    runInTheBackground(name_);
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return !jobs_.empty() || stopping_; });

@@ -1,6 +1,11 @@
 // The player's record: counted at the end of every game, per word list and in total, kept in the
 // configuration folder across runs, set aside when damaged, shown and reset from "Statistics".
+#include <linux/ioprio.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -71,6 +76,28 @@ void playGames(GameFixture& fixture, const char* script) {
             }
         }
     }
+}
+
+// The threads of this process with that name.
+QList<pid_t> threadsNamed(const QString& name) {
+    QList<pid_t> found;
+    for (const QString& task :
+         QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (readFile("/proc/self/task/" + task + "/comm").trimmed() == name.toUtf8()) {
+            found.append(task.toInt());
+        }
+    }
+    return found;
+}
+
+// The disk priority the system gives the thread: where none is set, the one that follows from
+// its processor priority.
+long diskPriority(pid_t thread) {
+    const long set = syscall(SYS_ioprio_get, IOPRIO_WHO_PROCESS, thread);
+    return set >= 0 && IOPRIO_PRIO_CLASS(set) == IOPRIO_CLASS_NONE
+               ? IOPRIO_PRIO_VALUE(IOPRIO_CLASS_BE,
+                                   (getpriority(PRIO_PROCESS, id_t(thread)) + 20) / 5)
+               : set;
 }
 
 }  // namespace
@@ -246,6 +273,24 @@ private Q_SLOTS:
         QCOMPARE(atBox, 0);
         QVERIFY(!held);
         fixture.game().recordNow().waitForSaves();
+        QCOMPARE(QSettings(fixture.recordPath(), QSettings::IniFormat).value("total/won").toInt(),
+                 1);
+    }
+
+    // The saves run at the lowest priority, so that on a busy machine they give way to the
+    // painting the player waits for at a game's end: the box, the board. The disk still serves
+    // them as before.
+    void savesGiveWayToThePainting() {
+        const int windowsOwn = getpriority(PRIO_PROCESS, id_t(gettid()));
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.game().Load());
+        win(fixture);
+        fixture.game().recordNow().waitForSaves();
+        const QList<pid_t> savers = threadsNamed("record saves");
+        QCOMPARE(savers.size(), 1);
+        QCOMPARE(getpriority(PRIO_PROCESS, id_t(savers[0])), 19);
+        QCOMPARE(getpriority(PRIO_PROCESS, id_t(gettid())), windowsOwn);
+        QCOMPARE(diskPriority(savers[0]), diskPriority(gettid()));
         QCOMPARE(QSettings(fixture.recordPath(), QSettings::IniFormat).value("total/won").toInt(),
                  1);
     }
