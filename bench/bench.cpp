@@ -401,7 +401,13 @@ private:
     pid_t pid_ = 0;
 };
 
-constexpr int kRounds = 100;
+// Rounds of each program: 100 unless SCRIVLET_BENCH_ROUNDS says otherwise. A 95th percentile
+// of 100 waits rests on their five longest, which a busy shared machine moves from run to run.
+int rounds() {
+    const char* asked = std::getenv("SCRIVLET_BENCH_ROUNDS");
+    const int n = asked != nullptr ? std::atoi(asked) : 0;
+    return n > 0 ? n : 100;
+}
 const char* const kRows[] = {"hit", "miss", "box after the sixth miss", "box after the win",
                              "PLAY AGAIN"};
 
@@ -455,7 +461,7 @@ void BM_PlayersWaits(benchmark::State& state, bool busyDisk) {
         if (busyDisk) {
             busy.emplace(dir.path());
         }
-        waits = measureKeysToPaint(game, bare, kRounds);
+        waits = measureKeysToPaint(game, bare, rounds());
     }
     if (waits.first.size() != std::size(kRows) || waits.second.size() != std::size(kRows)) {
         state.SkipWithError("a program did not answer (is DISPLAY an X server?)");
