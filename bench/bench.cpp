@@ -281,7 +281,15 @@ std::string gameProgram() {
     return other != nullptr && *other != '\0' ? other : SCRIVLET_GAME;
 }
 
-constexpr int kStartUps = 25;
+// Rounds of the players' waits; SCRIVLET_BENCH_ROUNDS asks for more, for steadier tails.
+int rounds() {
+    const char* asked = std::getenv("SCRIVLET_BENCH_ROUNDS");
+    const int n = asked != nullptr ? std::atoi(asked) : 0;
+    return n > 0 ? n : 100;
+}
+
+// Start-ups of each program: a quarter of the rounds, as each costs a second's wait for memory.
+int startUps() { return std::max(25, rounds() / 4); }
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -324,13 +332,22 @@ ChildResult runChild(const std::string& what, int games) {
 
 // Start-up as the player waits for it: the whole process, from exec to the first window showing
 // painted pixels on a real X server, for the game and for a bare Qt window with a label, one after
-// the other so that both meet the same machine; and resident memory a second after each.
+// the other so that both meet the same machine, each first in turn; and resident memory a second
+// after each.
 void BM_ProcessStartUp(benchmark::State& state) {
     std::vector<double> game, bare, gameMemory, bareMemory;
     for (auto _ : state) {
-        for (int run = 0; run < kStartUps; ++run) {
-            const FirstPaint g = measureFirstPaint(gameProgram());
-            const FirstPaint b = measureFirstPaint(SCRIVLET_BARE);
+        for (int run = 0; run < startUps(); ++run) {
+            // Each goes first in every other pair: the second of a pair meets the first's
+            // files already in memory and the window manager just done with a window.
+            FirstPaint g, b;
+            if (run % 2 == 0) {
+                g = measureFirstPaint(gameProgram());
+                b = measureFirstPaint(SCRIVLET_BARE);
+            } else {
+                b = measureFirstPaint(SCRIVLET_BARE);
+                g = measureFirstPaint(gameProgram());
+            }
             if (g.seconds <= 0 || b.seconds <= 0) {
                 state.SkipWithError("a program never painted (is DISPLAY an X server?)");
                 return;
@@ -403,11 +420,6 @@ private:
 
 // Rounds of each program: 100 unless SCRIVLET_BENCH_ROUNDS says otherwise. A 95th percentile
 // of 100 waits rests on their five longest, which a busy shared machine moves from run to run.
-int rounds() {
-    const char* asked = std::getenv("SCRIVLET_BENCH_ROUNDS");
-    const int n = asked != nullptr ? std::atoi(asked) : 0;
-    return n > 0 ? n : 100;
-}
 const char* const kRows[] = {"hit", "miss", "box after the sixth miss", "box after the win",
                              "PLAY AGAIN"};
 
@@ -548,7 +560,7 @@ public:
         std::printf(
             "| start-up, exec to first painted window (%d runs each) | %.1f ms | bare Qt window "
             "with a label: %.1f ms | %.2fx | 1.00x |\n",
-            kStartUps, gameMs, bareMs, gameMs / bareMs);
+            startUps(), gameMs, bareMs, gameMs / bareMs);
         const double gameRss = counters_["BM_ProcessStartUp:game_rss_MiB"],
                      bareRss = counters_["BM_ProcessStartUp:bare_rss_MiB"];
         std::printf(
