@@ -31,7 +31,13 @@ frmImages::frmImages() : picBlank_(load("blank")) {
     for (int k = 0; k < 26; ++k) {
         picLet_[std::size_t(k)] = load(std::string("letter_") + char('a' + k));
     }
-    for (int s = 0; s < kStages; ++s) {
-        picHang_[std::size_t(s)] = load("hang" + std::to_string(s));
+    picHang_[0] = load("hang0");
+}
+
+const platform::Picture& frmImages::picHang(int s) const {
+    platform::Picture& stage = picHang_.at(std::size_t(s));
+    if (stage.isNull()) {
+        stage = load("hang" + std::to_string(s));
     }
+    return stage;
 }

@@ -13,10 +13,8 @@ public:
     const platform::Picture& picBlank() const { return picBlank_; }
     const platform::Picture& picLet(int k) const {
         return picLet_.at(std::size_t(k));
-    }  // 0 <= k < 26
-    const platform::Picture& picHang(int s) const {
-        return picHang_.at(std::size_t(s));
-    }  // 0 <= s <= 6
+    }                                               // 0 <= k < 26
+    const platform::Picture& picHang(int s) const;  // 0 <= s <= 6
 
     static constexpr int kStages = 7;
 
@@ -25,5 +23,7 @@ private:
 
     platform::Picture picBlank_;
     std::array<platform::Picture, 26> picLet_;
-    std::array<platform::Picture, kStages> picHang_;
+    // The stages after the first are decoded when a game first reaches them: the first board
+    // needs only the empty gallows, and each stage is a large picture to make before it shows.
+    mutable std::array<platform::Picture, kStages> picHang_;
 };
