@@ -31,7 +31,6 @@ frmImages::frmImages() : picBlank_(load("blank")) {
     for (int k = 0; k < 26; ++k) {
         picLet_[std::size_t(k)] = load(std::string("letter_") + char('a' + k));
     }
-    picHang_[0] = load("hang0");
 }
 
 const platform::Picture& frmImages::picHang(int s) const {

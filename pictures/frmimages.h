@@ -23,7 +23,7 @@ private:
 
     platform::Picture picBlank_;
     std::array<platform::Picture, 26> picLet_;
-    // The stages after the first are decoded when a game first reaches them: the first board
-    // needs only the empty gallows, and each stage is a large picture to make before it shows.
+    // Each stage is decoded when a game first reaches it: the first board needs only the empty
+    // gallows, and each stage is a large picture to make before it shows.
     mutable std::array<platform::Picture, kStages> picHang_;
 };
