@@ -281,7 +281,9 @@ std::string gameProgram() {
     return other != nullptr && *other != '\0' ? other : SCRIVLET_GAME;
 }
 
-// Rounds of the players' waits; SCRIVLET_BENCH_ROUNDS asks for more, for steadier tails.
+// Rounds of the players' waits: 100 unless SCRIVLET_BENCH_ROUNDS says otherwise. A 95th
+// percentile of 100 waits rests on their five longest, which a busy shared machine moves from run
+// to run.
 int rounds() {
     const char* asked = std::getenv("SCRIVLET_BENCH_ROUNDS");
     const int n = asked != nullptr ? std::atoi(asked) : 0;
@@ -418,8 +420,6 @@ private:
     pid_t pid_ = 0;
 };
 
-// Rounds of each program: 100 unless SCRIVLET_BENCH_ROUNDS says otherwise. A 95th percentile
-// of 100 waits rests on their five longest, which a busy shared machine moves from run to run.
 const char* const kRows[] = {"hit", "miss", "box after the sixth miss", "box after the win",
                              "PLAY AGAIN"};
 
