@@ -139,6 +139,8 @@ def decisions(name, exact=False):
         sign, word = line[0], line[1:].strip() if exact else fold(line[1:].strip())
         assert sign in "+-" and word, f"{name}: {line}"
         (remove if sign == "+" else keep).add(word)
+    both = remove & keep
+    assert not both, f"{name}: both taken out and kept: {sorted(both)}"
     return remove, keep
 
 
@@ -287,7 +289,7 @@ def english(modules, spoken):
         if not re.fullmatch(r"[a-z]{4,10}", word) or not base(word) or word not in rank:
             continue
         concrete_noun = lexfile.get(word) in CONCRETE
-        if inflection_of(word, lemmas) and not concrete_noun:
+        if inflection_of(word, lemmas) and (not concrete_noun or word.endswith(("ed", "est"))):
             continue  # "telling", but "building" and "clothing" are things
         concrete = lexfile.get(word) in CONCRETE and rank[word] < 15000
         everyday = lemmas[word] & {"verb", "adj"} and rank[word] < 2500
@@ -307,9 +309,11 @@ def english(modules, spoken):
         stem = inflection_of(word, lemmas)
         if base(word) and not stem:
             medium.append(word)
-        elif base(word) and word in nouns and stem and (
-                lexfile.get(word) in CONCRETE or not word.endswith(("ing", "ed"))):
-            medium.append(word)  # "building", "glasses"; not "brushing", a verb at work
+        elif base(word) and word in nouns and stem and not word.endswith(("ed", "est")) and (
+                lexfile.get(word) in CONCRETE or not word.endswith("ing")):
+            # "building", "glasses"; not "brushing", a verb at work, nor "affirmed", which
+            # WordNet knows as a racehorse
+            medium.append(word)
         elif (plural := noun_plural_of(word, nouns)) and word not in irregular:
             if not mostly_verb(plural):
                 medium.append(word)  # "acts", "claims"; not "knows" or "hates"
