@@ -312,33 +312,25 @@ private Q_SLOTS:
     }
 
     // No list holds a name of a person or a place: none that Debian's American English
-    // dictionary writes only with a capital, unless the language's own dictionary has it as a
-    // common word ("pierre" in French; for German, whose nouns all take a capital, any word).
+    // dictionary writes only with a capital ("Pedro", "Paris"), unless a reviewed decision keeps
+    // it as a common word of its own language ("pierre", a stone; "Mann").
     void noNames_data() {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("dictionary");
-        QTest::addColumn<bool>("lowerCaseOnly");
-        QTest::newRow("English, easy") << "words/en-easy.txt" << QString() << false;
-        QTest::newRow("English, medium") << "words.txt" << QString() << false;
-        QTest::newRow("English, hard") << "words/en-hard.txt" << QString() << false;
-        QTest::newRow("Français") << "words/fr.txt"
-                                  << "french" << true;
-        QTest::newRow("Deutsch") << "words/de.txt"
-                                 << "ngerman" << false;
-        QTest::newRow("Español") << "words/es.txt"
-                                 << "spanish" << true;
+        QTest::newRow("English, easy") << "words/en-easy.txt";
+        QTest::newRow("English, medium") << "words.txt";
+        QTest::newRow("English, hard") << "words/en-hard.txt";
+        QTest::newRow("Français") << "words/fr.txt";
+        QTest::newRow("Deutsch") << "words/de.txt";
+        QTest::newRow("Español") << "words/es.txt";
     }
 
     void noNames() {
         QFETCH(QString, file);
-        QFETCH(QString, dictionary);
-        QFETCH(bool, lowerCaseOnly);
         const std::set<std::string> names = namesOnly();
         QVERIFY2(names.contains("PARIS") && names.contains("PEDRO") && names.size() > 5000,
                  "needs Debian's wamerican");
-        const std::set<std::string> common = dictionary.isEmpty()
-                                                 ? std::set<std::string>()
-                                                 : dictionaryWords(dictionary, lowerCaseOnly);
+        const std::set<std::string> common = keptByReview("names");
+        QVERIFY(common.contains("PIERRE") && common.contains("MANN"));
         QStringList found;
         for (const std::string& word : asSet(readList(dataFile(file)))) {
             if (names.contains(word) && !common.contains(word)) {
