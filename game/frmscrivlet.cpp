@@ -1,6 +1,7 @@
 #include "frmscrivlet.h"
 
 #include <algorithm>
+#include <climits>
 #include <iostream>
 
 #include "game/builtinlists.h"
@@ -158,9 +159,7 @@ bool frmScrivlet::StartGame() {
     for (int k = 1; k < 26; ++k) {
         imgLetter[k].setVisible(true);  // 13 shows already
     }
-    Announce(
-        n == 1 ? fill(translated("frmScrivlet", "a new word of %1 letter"), {std::to_string(n)})
-               : fill(translated("frmScrivlet", "a new word of %1 letters"), {std::to_string(n)}));
+    Announce(translated("frmScrivlet", "a new word of %n letter(s)", nullptr, n));
     return true;
 }
 
@@ -190,14 +189,15 @@ bool frmScrivlet::ReadWordList(const std::filesystem::path& listPath) {
     } else {
         WordList& reading = file.words;
         if (reading.skipped() > 0) {
+            // Qt's plural forms count in int; a list of more lines than that is refused anyway.
+            const int skipped = int(std::min(reading.skipped(), std::size_t(INT_MAX)));
             std::cerr << "scrivlet: "
-                      << fill(
-                             translated("frmScrivlet",
-                                        "skipped %1 line(s) of %2 that are not one word of 1 to %3 "
-                                        "letters; the first is line %4"),
-                             {std::to_string(reading.skipped()), path,
-                              std::to_string(kMaxWordLength),
-                              std::to_string(reading.firstSkippedLine())})
+                      << fill(translated("frmScrivlet",
+                                         "skipped %n line(s) of %1 that are not one word of 1 to "
+                                         "%2 letters; the first is line %3",
+                                         nullptr, skipped),
+                              {path, std::to_string(kMaxWordLength),
+                               std::to_string(reading.firstSkippedLine())})
                       << '\n';
         }
         if (reading.empty()) {
@@ -359,16 +359,19 @@ void frmScrivlet::mnuAbout_Click() {
                     "licence: use, copy, change and share it freely; it comes with no warranty."),
          fill(translated("frmScrivlet", "Words in play: %1."), {ListForPlayer()}),
          translated("frmScrivlet",
-                    "Where the words come from: the English lists from WordNet (Princeton "
-                    "University) and SCOWL (Kevin Atkinson), the French list from the Lefff "
-                    "(Benoît Sagot), the German list from german-pos-dict (LanguageTool) and the "
-                    "Spanish list from the RLA-ES dictionary. The words most often said in films' "
-                    "subtitles (OpenSubtitles, from OPUS) were chosen, and reviewers read them so "
-                    "that every word suits a family."),
+                    "Where the words come from:\n"
+                    "English, easy, medium and hard: WordNet (Princeton University) and SCOWL "
+                    "(Kevin Atkinson)\n"
+                    "Français: the Lefff lexicon (Benoît Sagot)\n"
+                    "Deutsch: german-pos-dict (LanguageTool)\n"
+                    "Español: the RLA-ES spelling dictionary"),
          translated("frmScrivlet",
-                    "The word lists keep their sources' licences; the file wordlists.COPYRIGHT, "
-                    "installed with the game's documentation, names each source and its licence "
-                    "in full.")});
+                    "Of their words, those people say most often (in films' subtitles, as "
+                    "OpenSubtitles and OPUS count them) were chosen, and reviewers read every one "
+                    "so that it suits a family."),
+         translated("frmScrivlet",
+                    "The word lists keep their sources' licences: the file wordlists.COPYRIGHT, "
+                    "installed with the game's documentation, names them in full.")});
 }
 
 void frmScrivlet::mnuQuit_Click() {
@@ -397,12 +400,10 @@ void frmScrivlet::imgLetter_Click(int k) {
         }
     } else {
         const auto found = std::count(secretWord.begin(), secretWord.end(), letter);
-        const std::vector<std::string> told = {std::string(1, letter), std::to_string(found),
-                                               std::to_string(lettersLeft - found)};
-        Announce(found == 1 ? fill(translated("frmScrivlet", "%1: %2 letter uncovered, %3 left"),
-                                   {told[0], told[1], told[2]})
-                            : fill(translated("frmScrivlet", "%1: %2 letters uncovered, %3 left"),
-                                   {told[0], told[1], told[2]}));
+        Announce(fill(translated("frmScrivlet", "%1: %2, %3"),
+                      {std::string(1, letter),
+                       translated("frmScrivlet", "%n letter(s) uncovered", nullptr, int(found)),
+                       translated("frmScrivlet", "%n left", nullptr, lettersLeft - int(found))}));
         RevealLetter(secretWord, k);
     }
     RetireLetter(k);
@@ -490,8 +491,9 @@ void frmScrivlet::ShowTile(int i, const platform::Picture& picture, const std::s
 
 void frmScrivlet::ShowGallows(int stage) {
     picScrivlet.setPicture(images().picHang(stage));
-    picScrivlet.setAccessibleName(fill(translated("frmScrivlet", "gallows, %1 of %2 wrong guesses"),
-                                       {std::to_string(stage), std::to_string(kMissesToLose)}));
+    picScrivlet.setAccessibleName(
+        fill(translated("frmScrivlet", "gallows, %n of %1 wrong guesses", nullptr, stage),
+             {std::to_string(kMissesToLose)}));
 }
 
 // A modal box keeps the mouse and keys off the board, but not assistive technology, which can

@@ -25,7 +25,8 @@ namespace platform {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-QString html(const std::string& text) { return qs(text).toHtmlEscaped(); }
+// A line break in a paragraph's text stays one.
+QString html(const std::string& text) { return qs(text).toHtmlEscaped().replace('\n', "<br>"); }
 
 // A dialog that could be larger than the screen's free area is made to fit it, frame and all, and
 // Qt places it over its owner and inside that area.

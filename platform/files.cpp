@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -25,9 +27,12 @@ struct Descriptor {
 // A file size in words: whole mebibytes as such, anything else in bytes.
 std::string amount(std::uintmax_t bytes) {
     constexpr std::uintmax_t kMiB = 1 << 20;
-    return bytes % kMiB == 0 && bytes > 0
-               ? fill(translated("Files", "%1 MiB"), {std::to_string(bytes / kMiB)})
-               : fill(translated("Files", "%1 bytes"), {std::to_string(bytes)});
+    if (bytes % kMiB == 0 && bytes > 0) {
+        return fill(translated("Files", "%1 MiB"), {std::to_string(bytes / kMiB)});
+    }
+    // Qt's plural forms count in int; past that, every language says "bytes" anyway.
+    const int count = int(std::min(bytes, std::uintmax_t(INT_MAX)));
+    return fill(translated("Files", "%1 byte(s)", nullptr, count), {std::to_string(bytes)});
 }
 
 }  // namespace

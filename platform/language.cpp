@@ -13,8 +13,11 @@ namespace platform {
 namespace {
 
 struct Translations {
+    Translations() { (void)english.load("scrivlet_en", ":/translations"); }
+
     QTranslator game;
-    QTranslator qt;  // Qt's own texts, from Debian's qt6-translations-l10n
+    QTranslator english;  // English's own plural forms, whatever language the texts are in
+    QTranslator qt;       // Qt's own texts, from Debian's qt6-translations-l10n
     std::string language = "en";
 };
 
@@ -32,7 +35,8 @@ void loadTranslations() {
     }
     // The first of the player's languages that there is a translation for; English needs none.
     const QLocale locale = QLocale::system();
-    if (t.game.load(locale, "scrivlet", "_", ":/translations")) {
+    if (t.game.load(locale, "scrivlet", "_", ":/translations") &&
+        !t.game.language().startsWith("en")) {
         t.language = t.game.language().left(2).toStdString();
         (void)t.qt.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
@@ -41,6 +45,17 @@ void loadTranslations() {
 std::string translated(const char* context, const char* source) {
     const QString text = translations().game.translate(context, source);
     return text.isEmpty() ? std::string(source) : text.toStdString();
+}
+
+std::string translated(const char* context, const char* source, const char* disambiguation, int n) {
+    QString text = translations().game.translate(context, source, disambiguation, n);
+    if (text.isEmpty()) {
+        text = translations().english.translate(context, source, disambiguation, n);
+    }
+    if (text.isEmpty()) {
+        text = QString::fromUtf8(source);
+    }
+    return text.replace("%n", QString::number(n)).toStdString();
 }
 
 std::string fill(const std::string& text, std::initializer_list<std::string> args) {

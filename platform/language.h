@@ -15,6 +15,11 @@ void loadTranslations();
 // know it, in context.
 std::string translated(const char* context, const char* source);
 
+// A text with a count in it, %n, in the plural form of the player's language for n ("%n letters"
+// in English, "%n lettre" for 1 in French, where English says "1 letter" but French "0 lettre").
+// The arguments stand in Qt's own order, which Qt Linguist reads: disambiguation is nullptr.
+std::string translated(const char* context, const char* source, const char* disambiguation, int n);
+
 // The text with %1 to %9 in it standing for args, in order, in whatever place the language put
 // them.
 std::string fill(const std::string& text, std::initializer_list<std::string> args);

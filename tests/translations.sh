@@ -7,10 +7,12 @@ source=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
-for language in fr de es; do
+for language in en fr de es; do
   ts=$source/translations/scrivlet_$language.ts
   cp "$ts" "$work/"
-  (cd "$source" && /usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete \
+  only=()
+  [[ $language == en ]] && only=(-pluralonly)
+  (cd "$source" && /usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete "${only[@]}" \
     -tr-function-alias translate+=translated -source-language en -target-language "$language" \
     app game platform -ts "$work/scrivlet_$language.ts") || { echo "FAIL $language: lupdate"; failed=1; continue; }
   if ! diff -u "$ts" "$work/scrivlet_$language.ts"; then
@@ -21,7 +23,7 @@ for language in fr de es; do
     grep -B2 'type="unfinished"\|<translation></translation>' "$ts"
     failed=1
   else
-    echo "ok   $language: $(grep -c '<message>' "$ts") texts"
+    echo "ok   $language: $(grep -c '<message' "$ts") texts"
   fi
 done
 exit $failed

@@ -141,7 +141,7 @@ private Q_SLOTS:
         QVERIFY(loaded);
         QVERIFY(fixture.messages.isEmpty());
         QCOMPARE(QString::fromStdString(err.str()),
-                 "scrivlet: skipped 3 line(s) of " + fixture.wordsPath() +
+                 "scrivlet: skipped 3 lines of " + fixture.wordsPath() +
                      " that are not one word of 1 to 64 letters; the first is line 2\n");
     }
 

@@ -31,41 +31,49 @@ struct Texts {
     const char* skipped;  // the start of the line about skipped lines
     const char* usage;    // the first word of --help
     const char* list;     // the list played with none chosen, as the record names it
+    QStringList told;     // what a screen reader hears of "ox": the new word, O, then X
 };
 
 const Texts kTexts[] = {
     {"fr",
      {"Ouvrir une liste de mots…", "Statistiques", "À propos de Scrivlet", "Quitter"},
      "REJOUER",
-     "T'AS PERDU, T'ES NUL, ALLEZ SALUT LA COMPAGNIE",
+     "PARTIE TERMINÉE, T’AS PERDU, T’ES NUL, ALLEZ, SALUT MON POTE",
      "La liste de mots ",
-     "scrivlet: 1 ligne(s) de ",
-     "Usage :",
-     "built-in:fr"},
+     "scrivlet: 1 ligne de ",
+     "Utilisation\u00a0:",
+     "built-in:fr",
+     {"un nouveau mot de 2 lettres", "O\u00a0: 1 lettre découverte, il en reste 1",
+      "X\u00a0: 1 lettre découverte, il en reste 0"}},
     {"de",
      {"Wortliste öffnen…", "Statistik", "Über Scrivlet", "Beenden"},
      "NOCHMAL",
-     "AUS UND VORBEI, DU HAST VERLOREN, DU FLASCHE, MACH'S GUT, ALTER",
+     "AUS UND VORBEI, DU HAST VERLOREN, DU FLASCHE, MACH’S GUT, ALTER",
      "Die Wortliste ",
-     "scrivlet: 1 Zeile(n) von ",
+     "scrivlet: 1 Zeile von ",
      "Aufruf:",
-     "built-in:de"},
+     "built-in:de",
+     {"ein neues Wort mit 2 Buchstaben", "O: 1 Buchstabe aufgedeckt, noch 1",
+      "X: 1 Buchstabe aufgedeckt, noch 0"}},
     {"es",
      {"Abrir lista de palabras…", "Estadísticas", "Acerca de Scrivlet", "Salir"},
-     "OTRA VEZ",
-     "SE ACABÓ, HAS PERDIDO, ERES UN PAQUETE, ¡HASTA LUEGO, COLEGA!",
+     "OTRA PARTIDA",
+     "FIN DEL JUEGO, HAS PERDIDO, ERES UN DESASTRE, ¡CHAO, AMIGO!",
      "La lista de palabras ",
-     "scrivlet: se han saltado 1 línea(s) de ",
+     "scrivlet: se ha saltado 1 línea de ",
      "Uso:",
-     "built-in:es"},
+     "built-in:es",
+     {"una palabra nueva de 2 letras", "O: 1 letra descubierta, queda 1",
+      "X: 1 letra descubierta, quedan 0"}},
     {"en",
      {"Open word list…", "Statistics", "About Scrivlet", "Quit"},
      "PLAY AGAIN",
      "GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'",
      "The word list ",
-     "scrivlet: skipped 1 line(s) of ",
+     "scrivlet: skipped 1 line of ",
      "Usage:",
-     "built-in"},
+     "built-in",
+     {"a new word of 2 letters", "O: 1 letter uncovered, 1 left", "X: 1 letter uncovered, 0 left"}},
 };
 
 // The row of the language this run is in: the first two letters the environment gives; English
@@ -145,6 +153,34 @@ private Q_SLOTS:
         QCOMPARE(menu, texts().menu);
         QCOMPARE(again, QString(texts().again));
         QCOMPARE(told, QStringList{texts().loss});
+    }
+
+    // A screen reader hears the counts in the language's own plural forms: one letter, two
+    // letters, none left.
+    void countsInTheLanguagesPlurals() {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("mine.txt"), "ox\n");
+        QStringList heard;
+        platform::setMessageHook([](const std::string&) {});
+        whenStarted = [&] {
+            QTimer::singleShot(0, [&] {
+                for (QWidget* window : QApplication::topLevelWidgets()) {
+                    if (!window->isVisible()) {
+                        continue;
+                    }
+                    heard << window->accessibleDescription();
+                    for (char c : {'O', 'X'}) {
+                        QTest::mouseClick(
+                            window->findChild<QWidget*>(QString("imgLetter(%1)").arg(c - 'A')),
+                            Qt::LeftButton);
+                        heard << window->accessibleDescription();
+                    }
+                }
+                QApplication::closeAllWindows();
+            });
+        };
+        QCOMPARE(runProgram(dir.path(), {dir.filePath("mine.txt")}), 0);
+        QCOMPARE(heard, texts().told);
     }
 
     // With no list chosen or named, a player meets the list of their language: the record names

@@ -4,7 +4,11 @@
 # Linguist or an editor; texts gone from the code go. The tests fail until every entry is done.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-for language in fr de es; do
+# English's file holds only the texts with a count in them, for their plural forms.
+for language in en fr de es; do
+  only=()
+  [[ $language == en ]] && only=(-pluralonly)
   /usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -tr-function-alias translate+=translated \
-    -source-language en -target-language "$language" app game platform -ts "translations/scrivlet_$language.ts"
+    "${only[@]}" -source-language en -target-language "$language" app game platform \
+    -ts "translations/scrivlet_$language.ts"
 done

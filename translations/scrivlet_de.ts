@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>&apos;--words&apos; needs the name of a word list after it</source>
-        <translation>„--words“ braucht danach den Namen einer Wortliste</translation>
+        <translation>nach „--words“ muss der Name einer Wortliste folgen</translation>
     </message>
     <message>
         <source>&apos;--help&apos; and &apos;--version&apos; ask for different things</source>
-        <translation>„--help“ und „--version“ wollen verschiedene Dinge</translation>
+        <translation>„--help“ und „--version“ verlangen Verschiedenes</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes nothing more: &apos;%2&apos;</source>
-        <translation>„%1“ nimmt nichts weiter: „%2“</translation>
+        <translation>„%1“ erwartet keine weiteren Argumente: „%2“</translation>
     </message>
     <message>
         <source>one word list at a time: &apos;%1&apos; and &apos;%2&apos;</source>
@@ -43,8 +43,8 @@ Die Wörter kommen aus DATEI, ein Wort pro Zeile; ohne sie aus der zuletzt im Sp
 gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
 
   --words DATEI  die Wörter aus DATEI spielen
-  -h, --help     diesen Text zeigen und beenden
-  -v, --version  die Version zeigen und beenden
+  -h, --help     diesen Text anzeigen und beenden
+  -v, --version  die Version anzeigen und beenden
 </translation>
     </message>
 </context>
@@ -62,27 +62,30 @@ gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
         <translation>%1 MiB</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 Bytes</translation>
-    </message>
-    <message>
         <source>not a regular file</source>
-        <translation>keine gewöhnliche Datei</translation>
+        <translation>das ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>it is %1, larger than the %2 allowed</source>
-        <translation>sie ist %1 groß, mehr als die erlaubten %2</translation>
+        <translation>die Datei ist %1 groß, mehr als die erlaubten %2</translation>
     </message>
     <message>
         <source>it grew past the %1 allowed while it was read</source>
-        <translation>sie ist beim Lesen über die erlaubten %1 gewachsen</translation>
+        <translation>die Datei ist beim Lesen über die erlaubten %1 hinausgewachsen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 Byte</numerusform>
+            <numerusform>%1 Bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>there is no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session</source>
-        <translation>es gibt keine Anzeige für das Spielfenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starte es aus einer Desktop-Sitzung</translation>
+        <translation>es gibt keinen Bildschirm für das Spielfenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starte es aus einer Desktop-Sitzung</translation>
     </message>
     <message>
         <source>the default window system</source>
@@ -104,15 +107,15 @@ gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
     <name>Record</name>
     <message>
         <source>the record file %1 is damaged (%2); it is kept as %3 and a new record starts</source>
-        <translation>die Spielstand-Datei %1 ist beschädigt (%2); sie bleibt als %3 erhalten und ein neuer Spielstand beginnt</translation>
+        <translation>die Statistikdatei %1 ist beschädigt (%2); sie bleibt als %3 erhalten, und eine neue Statistik beginnt</translation>
     </message>
     <message>
         <source>the record file %1 is damaged (%2) and cannot be moved aside (%3); a new record starts</source>
-        <translation>die Spielstand-Datei %1 ist beschädigt (%2) und lässt sich nicht beiseitelegen (%3); ein neuer Spielstand beginnt</translation>
+        <translation>die Statistikdatei %1 ist beschädigt (%2) und lässt sich nicht beiseitelegen (%3); eine neue Statistik beginnt</translation>
     </message>
     <message>
         <source>it is not a record of this game</source>
-        <translation>sie ist kein Spielstand dieses Spiels</translation>
+        <translation>die Datei ist keine Statistik dieses Spiels</translation>
     </message>
     <message>
         <source>a count in it is not a number</source>
@@ -120,26 +123,26 @@ gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
     </message>
     <message>
         <source>word list %1 in it is incomplete</source>
-        <translation>Wortliste %1 darin ist unvollständig</translation>
+        <translation>die Wortliste %1 darin ist unvollständig</translation>
     </message>
     <message>
         <source>cannot save the record to %1: %2</source>
-        <translation>der Spielstand lässt sich nicht in %1 speichern: %2</translation>
+        <translation>die Statistik lässt sich nicht in %1 speichern: %2</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>it is not a file</source>
-        <translation>sie ist keine Datei</translation>
+        <translation>das ist keine Datei</translation>
     </message>
     <message>
         <source>it is not in the settings format</source>
-        <translation>sie ist nicht im Format der Einstellungen</translation>
+        <translation>die Datei ist nicht im Format der Einstellungen</translation>
     </message>
     <message>
         <source>it cannot be written in %1</source>
-        <translation>sie lässt sich in %1 nicht schreiben</translation>
+        <translation>die Datei lässt sich in %1 nicht schreiben</translation>
     </message>
     <message>
         <source>every name for it is taken</source>
@@ -150,7 +153,7 @@ gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
     <name>WordList</name>
     <message>
         <source>there is not enough memory to read it</source>
-        <translation>es ist nicht genug Speicher da, um sie zu lesen</translation>
+        <translation>es ist nicht genug Speicher frei, um die Datei zu lesen</translation>
     </message>
 </context>
 <context>
@@ -184,20 +187,8 @@ gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
         <translation>leer</translation>
     </message>
     <message>
-        <source>a new word of %1 letter</source>
-        <translation>ein neues Wort mit %1 Buchstaben</translation>
-    </message>
-    <message>
-        <source>a new word of %1 letters</source>
-        <translation>ein neues Wort mit %1 Buchstaben</translation>
-    </message>
-    <message>
         <source>Cannot read the word list %1: %2</source>
         <translation>Die Wortliste %1 lässt sich nicht lesen: %2</translation>
-    </message>
-    <message>
-        <source>skipped %1 line(s) of %2 that are not one word of 1 to %3 letters; the first is line %4</source>
-        <translation>%1 Zeile(n) von %2 übersprungen, die kein Wort aus 1 bis %3 Buchstaben sind; die erste ist Zeile %4</translation>
     </message>
     <message>
         <source>The word list %1 has no playable word: each line must be one word, of letters only</source>
@@ -217,19 +208,19 @@ gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
     </message>
     <message>
         <source>This word list</source>
-        <translation>Diese Liste</translation>
+        <translation>Diese Wortliste</translation>
     </message>
     <message>
         <source>All word lists</source>
-        <translation>Alle Listen</translation>
+        <translation>Alle Wortlisten</translation>
     </message>
     <message>
         <source>Games won</source>
-        <translation>Gewonnen</translation>
+        <translation>Gewonnene Spiele</translation>
     </message>
     <message>
         <source>Games lost</source>
-        <translation>Verloren</translation>
+        <translation>Verlorene Spiele</translation>
     </message>
     <message>
         <source>Winning streak</source>
@@ -273,7 +264,7 @@ gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
     </message>
     <message>
         <source>Copyright (c) 2026 The Scrivlet authors. Free software under the MIT licence: use, copy, change and share it freely; it comes with no warranty.</source>
-        <translation>Copyright (c) 2026 die Autoren von Scrivlet. Freie Software unter der MIT-Lizenz: Nutze, kopiere, ändere und teile sie frei; sie kommt ohne jede Gewähr.</translation>
+        <translation>Copyright (c) 2026 die Autoren von Scrivlet. Freie Software unter der MIT-Lizenz: Du darfst sie frei nutzen, kopieren, ändern und weitergeben; sie kommt ohne jede Gewährleistung.</translation>
     </message>
     <message>
         <source>Words in play: %1.</source>
@@ -285,15 +276,7 @@ gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
     </message>
     <message>
         <source>GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO&apos;</source>
-        <translation>AUS UND VORBEI, DU HAST VERLOREN, DU FLASCHE, MACH&apos;S GUT, ALTER</translation>
-    </message>
-    <message>
-        <source>%1: %2 letter uncovered, %3 left</source>
-        <translation>%1: %2 Buchstabe aufgedeckt, noch %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 letters uncovered, %3 left</source>
-        <translation>%1: %2 Buchstaben aufgedeckt, noch %3</translation>
+        <translation>AUS UND VORBEI, DU HAST VERLOREN, DU FLASCHE, MACH’S GUT, ALTER</translation>
     </message>
     <message>
         <source>YOU WIN!!!!!!!</source>
@@ -307,17 +290,64 @@ gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
         <source>letter %1 of %2, %3</source>
         <translation>Buchstabe %1 von %2, %3</translation>
     </message>
-    <message>
-        <source>gallows, %1 of %2 wrong guesses</source>
-        <translation>Galgen, %1 von %2 Fehlversuchen</translation>
+    <message numerus="yes">
+        <source>a new word of %n letter(s)</source>
+        <translation>
+            <numerusform>ein neues Wort mit %n Buchstaben</numerusform>
+            <numerusform>ein neues Wort mit %n Buchstaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) of %1 that are not one word of 1 to %2 letters; the first is line %3</source>
+        <translation>
+            <numerusform>%n Zeile von %1 übersprungen, die kein Wort aus 1 bis %2 Buchstaben ist; es ist Zeile %3</numerusform>
+            <numerusform>%n Zeilen von %1 übersprungen, die kein Wort aus 1 bis %2 Buchstaben sind; die erste ist Zeile %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Where the words come from: the English lists from WordNet (Princeton University) and SCOWL (Kevin Atkinson), the French list from the Lefff (Benoît Sagot), the German list from german-pos-dict (LanguageTool) and the Spanish list from the RLA-ES dictionary. The words most often said in films&apos; subtitles (OpenSubtitles, from OPUS) were chosen, and reviewers read them so that every word suits a family.</source>
-        <translation>Woher die Wörter kommen: die englischen Listen aus WordNet (Princeton University) und SCOWL (Kevin Atkinson), die französische Liste aus dem Lefff (Benoît Sagot), die deutsche Liste aus german-pos-dict (LanguageTool) und die spanische Liste aus dem Wörterbuch RLA-ES. Gewählt wurden die Wörter, die in Filmuntertiteln am häufigsten gesagt werden (OpenSubtitles, von OPUS), und Prüfer haben sie gelesen, damit jedes Wort für die ganze Familie passt.</translation>
+        <source>Where the words come from:
+English, easy, medium and hard: WordNet (Princeton University) and SCOWL (Kevin Atkinson)
+Français: the Lefff lexicon (Benoît Sagot)
+Deutsch: german-pos-dict (LanguageTool)
+Español: the RLA-ES spelling dictionary</source>
+        <translation>Woher die Wörter kommen:
+English, easy, medium und hard: WordNet (Princeton University) und SCOWL (Kevin Atkinson)
+Français: das Lexikon Lefff (Benoît Sagot)
+Deutsch: german-pos-dict (LanguageTool)
+Español: das Rechtschreibwörterbuch RLA-ES</translation>
     </message>
     <message>
-        <source>The word lists keep their sources&apos; licences; the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names each source and its licence in full.</source>
-        <translation>Die Wortlisten behalten die Lizenzen ihrer Quellen; die Datei wordlists.COPYRIGHT, die mit der Dokumentation des Spiels installiert wird, nennt jede Quelle und gibt ihre Lizenz vollständig wieder.</translation>
+        <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
+        <translation>Aus ihren Wörtern wurden die gewählt, die man am häufigsten sagt (in Filmuntertiteln, wie OpenSubtitles und OPUS sie zählen), und Prüfer haben jedes gelesen, damit es für die ganze Familie passt.</translation>
+    </message>
+    <message>
+        <source>The word lists keep their sources&apos; licences: the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names them in full.</source>
+        <translation>Die Wortlisten behalten die Lizenzen ihrer Quellen: Die Datei wordlists.COPYRIGHT, die mit der Dokumentation des Spiels installiert wird, gibt sie vollständig wieder.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) uncovered</source>
+        <translation>
+            <numerusform>%n Buchstabe aufgedeckt</numerusform>
+            <numerusform>%n Buchstaben aufgedeckt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <translation>
+            <numerusform>noch %n</numerusform>
+            <numerusform>noch %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>gallows, %n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>Galgen, %n von %1 Fehlversuchen</numerusform>
+            <numerusform>Galgen, %n von %1 Fehlversuchen</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&apos;--words&apos; needs the name of a word list after it</source>
-        <translation>«--words» necesita detrás el nombre de una lista de palabras</translation>
+        <translation>«--words» debe ir seguido del nombre de una lista de palabras</translation>
     </message>
     <message>
         <source>&apos;--help&apos; and &apos;--version&apos; ask for different things</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>&apos;%1&apos; takes nothing more: &apos;%2&apos;</source>
-        <translation>«%1» no admite nada más: «%2»</translation>
+        <translation>«%1» no admite más argumentos: «%2»</translation>
     </message>
     <message>
         <source>one word list at a time: &apos;%1&apos; and &apos;%2&apos;</source>
-        <translation>una sola lista de palabras cada vez: «%1» y «%2»</translation>
+        <translation>solo una lista de palabras cada vez: «%1» y «%2»</translation>
     </message>
     <message>
         <source>the word list&apos;s name is empty</source>
@@ -40,7 +40,7 @@ chosen in the game (Ctrl+O), or else from words.txt beside the program.
         <translation>Uso: scrivlet [--words ARCHIVO | ARCHIVO] [--help] [--version]
 Un juego de letras: descubre la palabra secreta antes de que el ahorcado esté completo.
 Las palabras salen de ARCHIVO, una por línea; si no, de la última lista elegida
-en el juego (Ctrl+O), o si no, de la lista incorporada de tu idioma.
+en el juego (Ctrl+O) o, en su defecto, de la lista incorporada de tu idioma.
 
   --words ARCHIVO  jugar con las palabras de ARCHIVO
   -h, --help       mostrar este texto y salir
@@ -62,20 +62,23 @@ en el juego (Ctrl+O), o si no, de la lista incorporada de tu idioma.
         <translation>%1 MiB</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>it is %1, larger than the %2 allowed</source>
-        <translation>ocupa %1, más de los %2 permitidos</translation>
+        <translation>el archivo ocupa %1, más de los %2 permitidos</translation>
     </message>
     <message>
         <source>it grew past the %1 allowed while it was read</source>
-        <translation>creció más allá de los %1 permitidos mientras se leía</translation>
+        <translation>el archivo superó los %1 permitidos mientras se leía</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 byte(s)</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -104,19 +107,19 @@ en el juego (Ctrl+O), o si no, de la lista incorporada de tu idioma.
     <name>Record</name>
     <message>
         <source>the record file %1 is damaged (%2); it is kept as %3 and a new record starts</source>
-        <translation>el archivo de marcadores %1 está dañado (%2); se guarda como %3 y empiezan marcadores nuevos</translation>
+        <translation>el archivo de estadísticas %1 está dañado (%2); se guarda como %3 y empiezan unas estadísticas nuevas</translation>
     </message>
     <message>
         <source>the record file %1 is damaged (%2) and cannot be moved aside (%3); a new record starts</source>
-        <translation>el archivo de marcadores %1 está dañado (%2) y no se puede apartar (%3); empiezan marcadores nuevos</translation>
+        <translation>el archivo de estadísticas %1 está dañado (%2) y no se puede apartar (%3); empiezan unas estadísticas nuevas</translation>
     </message>
     <message>
         <source>it is not a record of this game</source>
-        <translation>no son marcadores de este juego</translation>
+        <translation>no son estadísticas de este juego</translation>
     </message>
     <message>
         <source>a count in it is not a number</source>
-        <translation>una de sus cuentas no es un número</translation>
+        <translation>uno de sus contadores no es un número</translation>
     </message>
     <message>
         <source>word list %1 in it is incomplete</source>
@@ -124,7 +127,7 @@ en el juego (Ctrl+O), o si no, de la lista incorporada de tu idioma.
     </message>
     <message>
         <source>cannot save the record to %1: %2</source>
-        <translation>no se pueden guardar los marcadores en %1: %2</translation>
+        <translation>no se pueden guardar las estadísticas en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -135,7 +138,7 @@ en el juego (Ctrl+O), o si no, de la lista incorporada de tu idioma.
     </message>
     <message>
         <source>it is not in the settings format</source>
-        <translation>no tiene el formato de los ajustes</translation>
+        <translation>el archivo no tiene el formato de los ajustes</translation>
     </message>
     <message>
         <source>it cannot be written in %1</source>
@@ -150,14 +153,14 @@ en el juego (Ctrl+O), o si no, de la lista incorporada de tu idioma.
     <name>WordList</name>
     <message>
         <source>there is not enough memory to read it</source>
-        <translation>no hay memoria suficiente para leerla</translation>
+        <translation>no hay memoria suficiente para leer el archivo</translation>
     </message>
 </context>
 <context>
     <name>frmScrivlet</name>
     <message>
         <source>PLAY AGAIN</source>
-        <translation>OTRA VEZ</translation>
+        <translation>OTRA PARTIDA</translation>
     </message>
     <message>
         <source>Open word list…</source>
@@ -184,20 +187,8 @@ en el juego (Ctrl+O), o si no, de la lista incorporada de tu idioma.
         <translation>vacía</translation>
     </message>
     <message>
-        <source>a new word of %1 letter</source>
-        <translation>una palabra nueva de %1 letra</translation>
-    </message>
-    <message>
-        <source>a new word of %1 letters</source>
-        <translation>una palabra nueva de %1 letras</translation>
-    </message>
-    <message>
         <source>Cannot read the word list %1: %2</source>
         <translation>No se puede leer la lista de palabras %1: %2</translation>
-    </message>
-    <message>
-        <source>skipped %1 line(s) of %2 that are not one word of 1 to %3 letters; the first is line %4</source>
-        <translation>se han saltado %1 línea(s) de %2 que no son una palabra de 1 a %3 letras; la primera es la línea %4</translation>
     </message>
     <message>
         <source>The word list %1 has no playable word: each line must be one word, of letters only</source>
@@ -217,11 +208,11 @@ en el juego (Ctrl+O), o si no, de la lista incorporada de tu idioma.
     </message>
     <message>
         <source>This word list</source>
-        <translation>Esta lista</translation>
+        <translation>Esta lista de palabras</translation>
     </message>
     <message>
         <source>All word lists</source>
-        <translation>Todas las listas</translation>
+        <translation>Todas las listas de palabras</translation>
     </message>
     <message>
         <source>Games won</source>
@@ -237,7 +228,7 @@ en el juego (Ctrl+O), o si no, de la lista incorporada de tu idioma.
     </message>
     <message>
         <source>Best winning streak</source>
-        <translation>Mejor racha</translation>
+        <translation>Mejor racha de victorias</translation>
     </message>
     <message>
         <source>Fewest misses in a win</source>
@@ -249,7 +240,7 @@ en el juego (Ctrl+O), o si no, de la lista incorporada de tu idioma.
     </message>
     <message>
         <source>Reset…</source>
-        <translation>Reiniciar…</translation>
+        <translation>Restablecer…</translation>
     </message>
     <message>
         <source>Close</source>
@@ -257,11 +248,11 @@ en el juego (Ctrl+O), o si no, de la lista incorporada de tu idioma.
     </message>
     <message>
         <source>Forget every game played, on every word list? This cannot be undone.</source>
-        <translation>¿Olvidar todas las partidas jugadas, en todas las listas? No se puede deshacer.</translation>
+        <translation>¿Olvidar todas las partidas jugadas, en todas las listas de palabras? No se puede deshacer.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reiniciar</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -273,7 +264,7 @@ en el juego (Ctrl+O), o si no, de la lista incorporada de tu idioma.
     </message>
     <message>
         <source>Copyright (c) 2026 The Scrivlet authors. Free software under the MIT licence: use, copy, change and share it freely; it comes with no warranty.</source>
-        <translation>Copyright (c) 2026 los autores de Scrivlet. Software libre bajo la licencia MIT: úsalo, cópialo, cámbialo y compártelo libremente; se ofrece sin ninguna garantía.</translation>
+        <translation>Copyright (c) 2026 los autores de Scrivlet. Software libre con licencia MIT: úsalo, cópialo, modifícalo y compártelo libremente; se ofrece sin ninguna garantía.</translation>
     </message>
     <message>
         <source>Words in play: %1.</source>
@@ -285,15 +276,7 @@ en el juego (Ctrl+O), o si no, de la lista incorporada de tu idioma.
     </message>
     <message>
         <source>GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO&apos;</source>
-        <translation>SE ACABÓ, HAS PERDIDO, ERES UN PAQUETE, ¡HASTA LUEGO, COLEGA!</translation>
-    </message>
-    <message>
-        <source>%1: %2 letter uncovered, %3 left</source>
-        <translation>%1: %2 letra descubierta, quedan %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 letters uncovered, %3 left</source>
-        <translation>%1: %2 letras descubiertas, quedan %3</translation>
+        <translation>FIN DEL JUEGO, HAS PERDIDO, ERES UN DESASTRE, ¡CHAO, AMIGO!</translation>
     </message>
     <message>
         <source>YOU WIN!!!!!!!</source>
@@ -307,17 +290,64 @@ en el juego (Ctrl+O), o si no, de la lista incorporada de tu idioma.
         <source>letter %1 of %2, %3</source>
         <translation>letra %1 de %2, %3</translation>
     </message>
-    <message>
-        <source>gallows, %1 of %2 wrong guesses</source>
-        <translation>horca, %1 de %2 fallos</translation>
+    <message numerus="yes">
+        <source>a new word of %n letter(s)</source>
+        <translation>
+            <numerusform>una palabra nueva de %n letra</numerusform>
+            <numerusform>una palabra nueva de %n letras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n line(s) of %1 that are not one word of 1 to %2 letters; the first is line %3</source>
+        <translation>
+            <numerusform>se ha saltado %n línea de %1 que no es una palabra de 1 a %2 letras; es la línea %3</numerusform>
+            <numerusform>se han saltado %n líneas de %1 que no son una palabra de 1 a %2 letras; la primera es la línea %3</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Where the words come from: the English lists from WordNet (Princeton University) and SCOWL (Kevin Atkinson), the French list from the Lefff (Benoît Sagot), the German list from german-pos-dict (LanguageTool) and the Spanish list from the RLA-ES dictionary. The words most often said in films&apos; subtitles (OpenSubtitles, from OPUS) were chosen, and reviewers read them so that every word suits a family.</source>
-        <translation>De dónde vienen las palabras: las listas en inglés, de WordNet (Universidad de Princeton) y SCOWL (Kevin Atkinson); la lista en francés, del Lefff (Benoît Sagot); la lista en alemán, de german-pos-dict (LanguageTool), y la lista en español, del diccionario RLA-ES. Se eligieron las palabras que más se dicen en los subtítulos de películas (OpenSubtitles, de OPUS), y unos revisores las leyeron para que todas sean aptas para toda la familia.</translation>
+        <source>Where the words come from:
+English, easy, medium and hard: WordNet (Princeton University) and SCOWL (Kevin Atkinson)
+Français: the Lefff lexicon (Benoît Sagot)
+Deutsch: german-pos-dict (LanguageTool)
+Español: the RLA-ES spelling dictionary</source>
+        <translation>De dónde vienen las palabras:
+English, easy, medium y hard: WordNet (Universidad de Princeton) y SCOWL (Kevin Atkinson)
+Français: el léxico Lefff (Benoît Sagot)
+Deutsch: german-pos-dict (LanguageTool)
+Español: el diccionario ortográfico RLA-ES</translation>
     </message>
     <message>
-        <source>The word lists keep their sources&apos; licences; the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names each source and its licence in full.</source>
-        <translation>Las listas de palabras conservan las licencias de sus fuentes; el archivo wordlists.COPYRIGHT, que se instala con la documentación del juego, nombra cada fuente y reproduce su licencia completa.</translation>
+        <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
+        <translation>De sus palabras se eligieron las que más se dicen (en los subtítulos de películas, según las cuentan OpenSubtitles y OPUS), y unos revisores las leyeron una a una para que todas sean aptas para toda la familia.</translation>
+    </message>
+    <message>
+        <source>The word lists keep their sources&apos; licences: the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names them in full.</source>
+        <translation>Las listas de palabras conservan las licencias de sus fuentes: el archivo wordlists.COPYRIGHT, que se instala con la documentación del juego, las reproduce completas.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) uncovered</source>
+        <translation>
+            <numerusform>%n letra descubierta</numerusform>
+            <numerusform>%n letras descubiertas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <translation>
+            <numerusform>queda %n</numerusform>
+            <numerusform>quedan %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>gallows, %n of %1 wrong guesses</source>
+        <translation>
+            <numerusform>horca, %n de %1 fallos</numerusform>
+            <numerusform>horca, %n de %1 fallos</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

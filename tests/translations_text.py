@@ -1,0 +1,127 @@
+#!/usr/bin/python3
+"""Reads every translated text as its reader would meet it, against translations/GLOSSARY.md: no
+word that the glossary rules out, each language's typography, and plural forms where a text
+counts. Covers the .ts files, the launcher and the AppStream metadata.
+
+    translations_text.py SOURCE_DIR
+
+Prints one line per fault and a closing count; exits 1 if there is any.
+"""
+import configparser
+import pathlib
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+NBSP, NNBSP = "\u00a0", "\u202f"
+LOSS = "GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'"
+LANGUAGES = {"fr": "Français", "de": "Deutsch", "es": "Español"}
+
+
+def never_words(glossary, language):
+    """The glossary's "never" entries for one language, as (entry, is the register's rule)."""
+    section = glossary.split(f"## {LANGUAGES[language]}", 1)[1].split("\n## ", 1)[0]
+    words = []
+    for line in section.splitlines():
+        cells = [c.strip() for c in re.split(r"(?<!\\)\|", line.strip())[1:-1]]
+        if len(cells) == 3 and cells[2] and cells[0] not in ("English", "---"):
+            for entry in cells[2].split("\\|"):
+                if entry.strip():
+                    words.append((entry.strip(), cells[0] == "register"))
+    assert words, f"no never entries for {language}"
+    return words
+
+
+def texts(root, language):
+    """(where, source, [translations]) of every text of one language."""
+    out = []
+    tree = ET.parse(root / "translations" / f"scrivlet_{language}.ts")
+    for message in tree.getroot().iter("message"):
+        source = message.find("source").text
+        translation = message.find("translation")
+        forms = [f.text or "" for f in translation.findall("numerusform")]
+        if message.get("numerus") == "yes":
+            out.append((f"{language}.ts", source, forms, True))
+        else:
+            out.append((f"{language}.ts", source, [translation.text or ""], False))
+    desktop = configparser.ConfigParser(interpolation=None, strict=False)
+    desktop.optionxform = str
+    desktop.read(root / "data" / "org.scrivlet.Scrivlet.desktop", encoding="utf-8")
+    for key, value in desktop["Desktop Entry"].items():
+        if key.endswith(f"[{language}]"):
+            out.append(("launcher", key, [value], False))
+    meta = ET.parse(root / "data" / "org.scrivlet.Scrivlet.metainfo.xml").getroot()
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    for element in meta.iter():
+        if element.get(lang) == language:
+            text = re.sub(r"[ \t\n]+", " ", "".join(element.itertext())).strip()
+            out.append(("metainfo", element.tag, [text], False))
+    return out
+
+
+def typography(language, text):
+    """What breaks the language's rules of typography in one text."""
+    faults = []
+    if language == "fr":
+        for i, ch in enumerate(text):
+            before = text[i - 1] if i else ""
+            if ch in ";!?" and before not in (NNBSP, "!", "?", ";"):
+                faults.append(f"«{ch}» without a narrow no-break space before it")
+            if ch == ":" and before != NBSP:
+                faults.append("«:» without a no-break space before it")
+            if ch == "«" and text[i + 1:i + 2] != NNBSP:
+                faults.append("«« » without a narrow no-break space after it")
+            if ch == "»" and before != NNBSP:
+                faults.append("«» » without a narrow no-break space before it")
+        if "'" in text or '"' in text:
+            faults.append("a straight quote or apostrophe (’ and « » are French)")
+    elif language == "de":
+        if '"' in text or "«" in text or "»" in text or "'" in text:
+            faults.append("quotation marks other than „…“, or a straight apostrophe")
+        if text.count("„") != text.count("“"):
+            faults.append("„ and “ do not pair")
+    elif language == "es":
+        if text.count("?") != text.count("¿"):
+            faults.append("a question without ¿")
+        if text.count("!") != text.count("¡"):
+            faults.append("an exclamation without ¡")
+        if '"' in text:
+            faults.append("straight quotes (Spanish writes «…»)")
+    return faults
+
+
+def check(root):
+    glossary = (root / "translations" / "GLOSSARY.md").read_text(encoding="utf-8")
+    faults = []
+    checked = failed = 0
+    for language in LANGUAGES:
+        never = never_words(glossary, language)
+        for where, source, forms, numerus in texts(root, language):
+            if "(s)" in source and not numerus:
+                faults.append(f"{where}: counts with (s) but has no plural forms: {source!r}")
+            for text in forms:
+                checked += 1
+                before = len(faults)
+                if not text.strip():
+                    faults.append(f"{where}: empty translation of {source!r}")
+                    continue
+                if re.search(r"\((s|n|e|es|en)\)", text):
+                    faults.append(f"{where}: a plural made by hand in {text!r}")
+                for word, register in never:
+                    if register and source == LOSS:
+                        continue
+                    if re.search(rf"(?<![\w’'-]){re.escape(word)}(?![\w-])", text):
+                        faults.append(f"{where}: {word!r}, which the glossary rules out, in {text!r}")
+                # The file dialog's filter and the launcher's keywords are formats, not sentences.
+                if ";;" not in text and not source.startswith("Keywords"):
+                    for fault in typography(language, text):
+                        faults.append(f"{where}: {fault}: {text!r}")
+                failed += len(faults) > before
+    for fault in faults:
+        print("FAIL", fault)
+    print(f"{checked - failed} passed, {failed} failed")
+    return not faults
+
+
+if __name__ == "__main__":
+    sys.exit(0 if check(pathlib.Path(sys.argv[1])) else 1)
