@@ -111,6 +111,14 @@ void FittedMessageBox::keepToTheScreen() {
         setFixedSize(
             most, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(most) : height());
     }
+    // Qt keeps a box narrower than a wide screen (800 pixels of a 1280-pixel one): a text asked
+    // to be wider than the box would run past its edge, so it wraps at the box's own width.
+    if (auto* label = findChild<QLabel*>("qt_msgbox_label")) {
+        const int room = width() - label->geometry().left() - layout()->contentsMargins().right();
+        if (label->minimumWidth() > room) {
+            label->setMinimumWidth(std::max(0, room));
+        }
+    }
     moveInside(this);
 }
 

@@ -27,7 +27,8 @@ start_wm() {
 
 out=$(mktemp)
 failed=0
-for setting in 1 1.5 2 large-font de:2 de:large-font fr:large-font es:large-font; do
+# SCRIVLET_DIALOG_SETTINGS may name fewer, for a second screen size.
+for setting in ${SCRIVLET_DIALOG_SETTINGS:-1 1.5 2 large-font de:2 de:large-font fr:large-font es:large-font}; do
   language=
   [[ $setting == *:* ]] && language=${setting%%:*}
   size=${setting#*:}

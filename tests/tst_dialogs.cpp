@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -55,6 +56,22 @@ void checkWhole(QWidget* modal, const QString& what) {
             QVERIFY2(free.contains(at), qPrintable(what + ": " + button->text()));
         }
     }
+    // A box's text shows whole: every line of it inside the box, none running past its edge
+    // (a pixel or two of rounding at a scale of 1.5 is no line lost).
+    if (auto* text = modal->findChild<QLabel*>("qt_msgbox_label")) {
+        const QRect inside = modal->contentsRect();
+        QVERIFY2(
+            inside.contains(text->geometry()) && text->minimumWidth() <= text->width() &&
+                (!text->wordWrap() || text->heightForWidth(text->width()) <= text->height() + 2),
+            qPrintable(QString("%1: its text, %2x%3 at %4,%5, does not fit the box, %6x%7")
+                           .arg(what)
+                           .arg(text->width())
+                           .arg(text->height())
+                           .arg(text->x())
+                           .arg(text->y())
+                           .arg(inside.width())
+                           .arg(inside.height())));
+    }
 }
 
 ModalAnswerer::Answer look(const QString& what, std::function<void(QWidget*)> then) {
@@ -93,9 +110,11 @@ private Q_SLOTS:
 
     void everyDialogIsWhole() {
         GameFixture fixture("ox\r\n");
-        // A list in a folder with a long name, so that its error names a long path.
-        const QString deep = fixture.folder() + "/" +
-                             QString("a-folder-with-a-long-name-").repeated(4) + "/no words.txt";
+        // A list deep in folders with long names, so that its error names a path of about 300
+        // characters, which must break at its slashes.
+        const QString deep = fixture.folder() + "/Year 4 spelling/Autumn term/" +
+                             QString("a folder with a long name/").repeated(8) +
+                             QString("a-folder-with-a-long-name-").repeated(2) + "/no words.txt";
         writeFile(deep, "42\n");
         // The same one word in the built-in list of the player's language, which a new player of
         // French, German or Spanish starts on.
