@@ -60,7 +60,7 @@ const Texts kTexts[] = {
      "OTRA PARTIDA",
      "FIN DEL JUEGO, HAS PERDIDO, ERES UN DESASTRE, ¡CHAO, AMIGO!",
      "La lista de palabras ",
-     "scrivlet: se ha saltado 1 línea de ",
+     "scrivlet: se ha omitido 1 línea de ",
      "Uso:",
      "built-in:es",
      {"una palabra nueva de 2 letras", "O: 1 letra descubierta, queda 1",

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&apos;--help&apos; and &apos;--version&apos; ask for different things</source>
-        <translation>„--help“ und „--version“ verlangen Verschiedenes</translation>
+        <translation>„--help“ und „--version“ lassen sich nicht zusammen verwenden</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes nothing more: &apos;%2&apos;</source>
@@ -38,9 +38,10 @@ chosen in the game (Ctrl+O), or else from words.txt beside the program.
   -v, --version  print the version and exit
 </source>
         <translation>Aufruf: scrivlet [--words DATEI | DATEI] [--help] [--version]
-Ein Buchstabenspiel: Finde das geheime Wort, bevor das Männchen am Galgen fertig ist.
-Die Wörter kommen aus DATEI, ein Wort pro Zeile; ohne sie aus der zuletzt im Spiel
-gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
+Ein Buchstabenspiel: Finde das geheime Wort, bevor das Männchen am Galgen
+fertig ist. Die Wörter kommen aus DATEI, ein Wort pro Zeile; ohne DATEI aus der
+zuletzt im Spiel gewählten Liste (Strg+O), sonst aus der eingebauten Liste
+deiner Sprache.
 
   --words DATEI  die Wörter aus DATEI spielen
   -h, --help     diesen Text anzeigen und beenden
@@ -85,7 +86,7 @@ gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
     <name>Program</name>
     <message>
         <source>there is no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session</source>
-        <translation>es gibt keinen Bildschirm für das Spielfenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starte es aus einer Desktop-Sitzung</translation>
+        <translation>es gibt keinen Bildschirm für das Spielfenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starte das Spiel in einer Desktop-Sitzung</translation>
     </message>
     <message>
         <source>the default window system</source>
@@ -180,7 +181,7 @@ gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
     </message>
     <message>
         <source>Until it can be read, the game plays its own list, %1; %2 stays chosen for the next time.</source>
-        <translation>Bis sie sich wieder lesen lässt, spielt das Spiel seine eigene Liste, %1; %2 bleibt für das nächste Mal gewählt.</translation>
+        <translation>Bis sie sich wieder lesen lässt, spielst du mit der eingebauten Liste %1; %2 bleibt für das nächste Mal ausgewählt.</translation>
     </message>
     <message>
         <source>blank</source>
@@ -192,7 +193,7 @@ gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
     </message>
     <message>
         <source>The word list %1 has no playable word: each line must be one word, of letters only</source>
-        <translation>Die Wortliste %1 hat kein spielbares Wort: Jede Zeile muss ein einzelnes Wort nur aus Buchstaben sein</translation>
+        <translation>Die Wortliste %1 enthält kein spielbares Wort: Jede Zeile muss genau ein Wort enthalten, das nur aus Buchstaben besteht</translation>
     </message>
     <message>
         <source>: played from the next game on</source>
@@ -248,7 +249,7 @@ gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
     </message>
     <message>
         <source>Forget every game played, on every word list? This cannot be undone.</source>
-        <translation>Alle gespielten Spiele auf allen Wortlisten vergessen? Das lässt sich nicht rückgängig machen.</translation>
+        <translation>Alle bisherigen Spiele mit allen Wortlisten vergessen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -264,7 +265,7 @@ gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
     </message>
     <message>
         <source>Copyright (c) 2026 The Scrivlet authors. Free software under the MIT licence: use, copy, change and share it freely; it comes with no warranty.</source>
-        <translation>Copyright (c) 2026 die Autoren von Scrivlet. Freie Software unter der MIT-Lizenz: Du darfst sie frei nutzen, kopieren, ändern und weitergeben; sie kommt ohne jede Gewährleistung.</translation>
+        <translation>Copyright (c) 2026 die Autoren von Scrivlet. Freie Software unter der MIT-Lizenz: Du darfst sie frei nutzen, kopieren, ändern und weitergeben; es gibt keinerlei Gewährleistung.</translation>
     </message>
     <message>
         <source>Words in play: %1.</source>
@@ -300,8 +301,8 @@ gewählten Liste (Strg+O), sonst aus der eingebauten Liste deiner Sprache.
     <message numerus="yes">
         <source>skipped %n line(s) of %1 that are not one word of 1 to %2 letters; the first is line %3</source>
         <translation>
-            <numerusform>%n Zeile von %1 übersprungen, die kein Wort aus 1 bis %2 Buchstaben ist; es ist Zeile %3</numerusform>
-            <numerusform>%n Zeilen von %1 übersprungen, die kein Wort aus 1 bis %2 Buchstaben sind; die erste ist Zeile %3</numerusform>
+            <numerusform>%n Zeile in %1 übersprungen, die kein Wort aus 1 bis %2 Buchstaben ist: Zeile %3</numerusform>
+            <numerusform>%n Zeilen in %1 übersprungen, die kein Wort aus 1 bis %2 Buchstaben sind; die erste ist Zeile %3</numerusform>
         </translation>
     </message>
     <message>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>one word list at a time: &apos;%1&apos; and &apos;%2&apos;</source>
-        <translation>solo una lista de palabras cada vez: «%1» y «%2»</translation>
+        <translation>solo una lista de palabras a la vez: «%1» y «%2»</translation>
     </message>
     <message>
         <source>the word list&apos;s name is empty</source>
@@ -38,9 +38,10 @@ chosen in the game (Ctrl+O), or else from words.txt beside the program.
   -v, --version  print the version and exit
 </source>
         <translation>Uso: scrivlet [--words ARCHIVO | ARCHIVO] [--help] [--version]
-Un juego de letras: descubre la palabra secreta antes de que el ahorcado esté completo.
-Las palabras salen de ARCHIVO, una por línea; si no, de la última lista elegida
-en el juego (Ctrl+O) o, en su defecto, de la lista incorporada de tu idioma.
+Un juego de letras: descubre la palabra secreta antes de que el ahorcado esté
+completo. Las palabras salen de ARCHIVO, una por línea; si no, de la última lista
+elegida en el juego (Ctrl+O) o, en su defecto, de la lista incorporada de tu
+idioma.
 
   --words ARCHIVO  jugar con las palabras de ARCHIVO
   -h, --help       mostrar este texto y salir
@@ -107,11 +108,11 @@ en el juego (Ctrl+O) o, en su defecto, de la lista incorporada de tu idioma.
     <name>Record</name>
     <message>
         <source>the record file %1 is damaged (%2); it is kept as %3 and a new record starts</source>
-        <translation>el archivo de estadísticas %1 está dañado (%2); se guarda como %3 y empiezan unas estadísticas nuevas</translation>
+        <translation>el archivo de estadísticas %1 está dañado (%2); se conserva como %3 y las estadísticas empiezan de cero</translation>
     </message>
     <message>
         <source>the record file %1 is damaged (%2) and cannot be moved aside (%3); a new record starts</source>
-        <translation>el archivo de estadísticas %1 está dañado (%2) y no se puede apartar (%3); empiezan unas estadísticas nuevas</translation>
+        <translation>el archivo de estadísticas %1 está dañado (%2) y no se puede mover a otro sitio (%3); las estadísticas empiezan de cero</translation>
     </message>
     <message>
         <source>it is not a record of this game</source>
@@ -123,7 +124,7 @@ en el juego (Ctrl+O) o, en su defecto, de la lista incorporada de tu idioma.
     </message>
     <message>
         <source>word list %1 in it is incomplete</source>
-        <translation>la lista de palabras %1 está incompleta</translation>
+        <translation>los datos de la lista de palabras %1 están incompletos</translation>
     </message>
     <message>
         <source>cannot save the record to %1: %2</source>
@@ -138,7 +139,7 @@ en el juego (Ctrl+O) o, en su defecto, de la lista incorporada de tu idioma.
     </message>
     <message>
         <source>it is not in the settings format</source>
-        <translation>el archivo no tiene el formato de los ajustes</translation>
+        <translation>no tiene el formato de un archivo de ajustes</translation>
     </message>
     <message>
         <source>it cannot be written in %1</source>
@@ -192,11 +193,11 @@ en el juego (Ctrl+O) o, en su defecto, de la lista incorporada de tu idioma.
     </message>
     <message>
         <source>The word list %1 has no playable word: each line must be one word, of letters only</source>
-        <translation>La lista de palabras %1 no tiene ninguna palabra jugable: cada línea debe ser una sola palabra, solo de letras</translation>
+        <translation>La lista de palabras %1 no tiene ninguna palabra jugable: cada línea debe contener una sola palabra, formada solo por letras</translation>
     </message>
     <message>
         <source>: played from the next game on</source>
-        <translation>: se juega desde la próxima partida</translation>
+        <translation>: se jugará a partir de la próxima partida</translation>
     </message>
     <message>
         <source>Open word list</source>
@@ -204,7 +205,7 @@ en el juego (Ctrl+O) o, en su defecto, de la lista incorporada de tu idioma.
     </message>
     <message>
         <source>The words of %1 are played from the next game on.</source>
-        <translation>Las palabras de %1 se jugarán desde la próxima partida.</translation>
+        <translation>Las palabras de %1 se jugarán a partir de la próxima partida.</translation>
     </message>
     <message>
         <source>This word list</source>
@@ -300,8 +301,8 @@ en el juego (Ctrl+O) o, en su defecto, de la lista incorporada de tu idioma.
     <message numerus="yes">
         <source>skipped %n line(s) of %1 that are not one word of 1 to %2 letters; the first is line %3</source>
         <translation>
-            <numerusform>se ha saltado %n línea de %1 que no es una palabra de 1 a %2 letras; es la línea %3</numerusform>
-            <numerusform>se han saltado %n líneas de %1 que no son una palabra de 1 a %2 letras; la primera es la línea %3</numerusform>
+            <numerusform>se ha omitido %n línea de %1 que no es una palabra de 1 a %2 letras; es la línea %3</numerusform>
+            <numerusform>se han omitido %n líneas de %1 que no son una palabra de 1 a %2 letras; la primera es la línea %3</numerusform>
         </translation>
     </message>
     <message>
@@ -318,7 +319,7 @@ Español: el diccionario ortográfico RLA-ES</translation>
     </message>
     <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
-        <translation>De sus palabras se eligieron las que más se dicen (en los subtítulos de películas, según las cuentan OpenSubtitles y OPUS), y unos revisores las leyeron una a una para que todas sean aptas para toda la familia.</translation>
+        <translation>De sus palabras se eligieron las más frecuentes en el habla (en subtítulos de películas, según los recuentos de OpenSubtitles y OPUS), y unos revisores las leyeron una a una para asegurarse de que son aptas para toda la familia.</translation>
     </message>
     <message>
         <source>The word lists keep their sources&apos; licences: the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names them in full.</source>

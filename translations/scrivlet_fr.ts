@@ -38,11 +38,12 @@ chosen in the game (Ctrl+O), or else from words.txt beside the program.
   -v, --version  print the version and exit
 </source>
         <translation>Utilisation&#xa0;: scrivlet [--words FICHIER | FICHIER] [--help] [--version]
-Un jeu de lettres&#xa0;: trouvez le mot secret avant que le pendu soit complet.
-Les mots viennent de FICHIER, un mot par ligne&#x202f;; sinon, de la dernière liste
-choisie dans le jeu (Ctrl+O), ou à défaut de la liste intégrée de votre langue.
+Un jeu de lettres&#xa0;: trouvez le mot secret avant que le pendu soit entièrement
+dessiné. Les mots viennent de FICHIER, un mot par ligne&#x202f;; sinon, de la dernière
+liste choisie dans le jeu (Ctrl+O), ou à défaut de la liste intégrée de votre
+langue.
 
-  --words FICHIER  jouer les mots de FICHIER
+  --words FICHIER  jouer avec les mots de FICHIER
   -h, --help       afficher ce texte et quitter
   -v, --version    afficher la version et quitter
 </translation>
@@ -67,11 +68,11 @@ choisie dans le jeu (Ctrl+O), ou à défaut de la liste intégrée de votre lang
     </message>
     <message>
         <source>it is %1, larger than the %2 allowed</source>
-        <translation>le fichier fait %1, plus que les %2 permis</translation>
+        <translation>le fichier fait %1, au-delà des %2 autorisés</translation>
     </message>
     <message>
         <source>it grew past the %1 allowed while it was read</source>
-        <translation>le fichier a dépassé les %1 permis pendant sa lecture</translation>
+        <translation>le fichier a dépassé les %1 autorisés pendant sa lecture</translation>
     </message>
     <message numerus="yes">
         <source>%1 byte(s)</source>
@@ -93,7 +94,7 @@ choisie dans le jeu (Ctrl+O), ou à défaut de la liste intégrée de votre lang
     </message>
     <message>
         <source>cannot open the game window (tried %1): %2</source>
-        <translation>impossible d’ouvrir la fenêtre du jeu (essayé&#xa0;: %1)&#xa0;: %2</translation>
+        <translation>impossible d’ouvrir la fenêtre du jeu (tentative avec %1)&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -107,11 +108,11 @@ choisie dans le jeu (Ctrl+O), ou à défaut de la liste intégrée de votre lang
     <name>Record</name>
     <message>
         <source>the record file %1 is damaged (%2); it is kept as %3 and a new record starts</source>
-        <translation>le fichier des statistiques %1 est abîmé (%2)&#x202f;; il est gardé sous le nom %3 et de nouvelles statistiques commencent</translation>
+        <translation>le fichier des statistiques %1 est endommagé (%2)&#x202f;; il est conservé sous le nom %3 et les statistiques repartent de zéro</translation>
     </message>
     <message>
         <source>the record file %1 is damaged (%2) and cannot be moved aside (%3); a new record starts</source>
-        <translation>le fichier des statistiques %1 est abîmé (%2) et ne peut pas être mis de côté (%3)&#x202f;; de nouvelles statistiques commencent</translation>
+        <translation>le fichier des statistiques %1 est endommagé (%2) et ne peut pas être mis de côté (%3)&#x202f;; les statistiques repartent de zéro</translation>
     </message>
     <message>
         <source>it is not a record of this game</source>
@@ -180,7 +181,7 @@ choisie dans le jeu (Ctrl+O), ou à défaut de la liste intégrée de votre lang
     </message>
     <message>
         <source>Until it can be read, the game plays its own list, %1; %2 stays chosen for the next time.</source>
-        <translation>En attendant de pouvoir la lire, le jeu prend sa propre liste, %1&#x202f;; %2 reste choisie pour la prochaine fois.</translation>
+        <translation>En attendant de pouvoir la lire, le jeu utilise sa propre liste, %1&#x202f;; %2 reste choisie pour la prochaine fois.</translation>
     </message>
     <message>
         <source>blank</source>
@@ -192,7 +193,7 @@ choisie dans le jeu (Ctrl+O), ou à défaut de la liste intégrée de votre lang
     </message>
     <message>
         <source>The word list %1 has no playable word: each line must be one word, of letters only</source>
-        <translation>La liste de mots %1 n’a aucun mot jouable&#xa0;: chaque ligne doit être un seul mot, fait uniquement de lettres</translation>
+        <translation>La liste de mots %1 ne contient aucun mot jouable&#xa0;: chaque ligne doit contenir un seul mot, composé uniquement de lettres</translation>
     </message>
     <message>
         <source>: played from the next game on</source>
@@ -232,7 +233,7 @@ choisie dans le jeu (Ctrl+O), ou à défaut de la liste intégrée de votre lang
     </message>
     <message>
         <source>Fewest misses in a win</source>
-        <translation>Moins d’erreurs dans une victoire</translation>
+        <translation>Minimum d’erreurs pour une victoire</translation>
     </message>
     <message>
         <source>Word list: %1</source>
@@ -260,7 +261,7 @@ choisie dans le jeu (Ctrl+O), ou à défaut de la liste intégrée de votre lang
     </message>
     <message>
         <source>A letter-guessing game: find the secret word before the figure on the gallows is complete.</source>
-        <translation>Un jeu de lettres&#xa0;: trouvez le mot secret avant que le pendu soit complet.</translation>
+        <translation>Un jeu de lettres&#xa0;: trouvez le mot secret avant que le pendu soit entièrement dessiné.</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 The Scrivlet authors. Free software under the MIT licence: use, copy, change and share it freely; it comes with no warranty.</source>
@@ -272,7 +273,7 @@ choisie dans le jeu (Ctrl+O), ou à défaut de la liste intégrée de votre lang
     </message>
     <message>
         <source>%1: wrong, %2 of %3</source>
-        <translation>%1&#xa0;: raté, %2 sur %3</translation>
+        <translation>%1&#xa0;: erreur, %2 sur %3</translation>
     </message>
     <message>
         <source>GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO&apos;</source>
@@ -300,8 +301,8 @@ choisie dans le jeu (Ctrl+O), ou à défaut de la liste intégrée de votre lang
     <message numerus="yes">
         <source>skipped %n line(s) of %1 that are not one word of 1 to %2 letters; the first is line %3</source>
         <translation>
-            <numerusform>%n ligne de %1 ignorée, qui n’est pas un mot de 1 à %2 lettres&#x202f;; c’est la ligne %3</numerusform>
-            <numerusform>%n lignes de %1 ignorées, qui ne sont pas un mot de 1 à %2 lettres&#x202f;; la première est la ligne %3</numerusform>
+            <numerusform>%n ligne de %1 ignorée, car elle n’est pas formée d’un seul mot de 1 à %2 lettres&#x202f;; c’est la ligne %3</numerusform>
+            <numerusform>%n lignes de %1 ignorées, car elles ne sont pas formées d’un seul mot de 1 à %2 lettres&#x202f;; la première est la ligne %3</numerusform>
         </translation>
     </message>
     <message>
@@ -318,11 +319,11 @@ Español&#xa0;: le dictionnaire orthographique RLA-ES</translation>
     </message>
     <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
-        <translation>Parmi leurs mots, on a retenu ceux qu’on prononce le plus souvent (dans les sous-titres de films, tels que les comptent OpenSubtitles et OPUS), et des relecteurs les ont tous lus pour que chacun convienne à toute la famille.</translation>
+        <translation>Parmi leurs mots, on a retenu ceux qu’on emploie le plus souvent (dans les sous-titres de films, d’après les décomptes d’OpenSubtitles et d’OPUS), puis des relecteurs les ont tous relus pour s’assurer que chacun convient à toute la famille.</translation>
     </message>
     <message>
         <source>The word lists keep their sources&apos; licences: the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names them in full.</source>
-        <translation>Les listes de mots gardent les licences de leurs sources&#xa0;: le fichier wordlists.COPYRIGHT, installé avec la documentation du jeu, les donne en entier.</translation>
+        <translation>Les listes de mots gardent les licences de leurs sources&#xa0;: le fichier wordlists.COPYRIGHT, installé avec la documentation du jeu, les détaille intégralement.</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
