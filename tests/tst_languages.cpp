@@ -50,7 +50,7 @@ const Texts kTexts[] = {
      "NOCHMAL",
      "AUS UND VORBEI, DU HAST VERLOREN, DU FLASCHE, MACH’S GUT, ALTER",
      "Die Wortliste ",
-     "scrivlet: 1 Zeile von ",
+     "scrivlet: 1 Zeile in ",
      "Aufruf:",
      "built-in:de",
      {"ein neues Wort mit 2 Buchstaben", "O: 1 Buchstabe aufgedeckt, noch 1",
