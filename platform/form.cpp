@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -228,6 +230,20 @@ Form::Form(std::string_view name, std::string_view caption, Rect clientArea)
     QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window_.get()),
                      &QShortcut::activated, window_.get(), &QWidget::close);
     window_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Shift+F10 opens the menu as the Menu key does, for the many keyboards that have no such
+    // key: at the control the keyboard is on, or the window's corner.
+    QWidget* window = window_.get();
+    QObject::connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), window),
+                     &QShortcut::activated, window, [window] {
+                         QWidget* at = QApplication::focusWidget();
+                         if (at == nullptr || !window->isAncestorOf(at)) {
+                             at = window;
+                         }
+                         const QPoint point = at == window ? QPoint(0, 0) : at->rect().center();
+                         QContextMenuEvent event(QContextMenuEvent::Keyboard, point,
+                                                 at->mapToGlobal(point));
+                         QApplication::sendEvent(at, &event);
+                     });
 }
 
 Form::~Form() = default;

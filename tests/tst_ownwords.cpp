@@ -289,6 +289,21 @@ private Q_SLOTS:
                               "Statistics|Ctrl+H", "About Scrivlet|", "Quit|Ctrl+Q"}));
     }
 
+    // Shift+F10 opens the same menu from the keyboard, as on keyboards with no Menu key.
+    void shiftF10OpensTheMenu() {
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.showGame(true));
+        int opened = 0;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                opened = int(menu->actions().size());
+                menu->close();
+            }
+        });
+        QTest::keyClick(fixture.window(), Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(opened, 12);
+    }
+
     // While a game's message box shows, no command acts, by its keys or otherwise.
     void commandsRestWhileABoxShows() {
         GameFixture fixture("ox\r\n");
