@@ -65,6 +65,11 @@ frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSo
     } else {
         wordListPath = BuiltInPath(DefaultList());
     }
+    // The window comes back as the player left it, where the screens present now hold it.
+    if (const auto& place = record.windowPlace()) {
+        form.restorePlace(*place);
+    }
+    form.onClose([this] { record.keepWindowPlace(form.place()); });
     imgSpace.place(0, {2160, 2040, 240, 375}, images().picBlank());
     imgLetter.place(0, {2040, 240, 240, 345}, images().picLet(0));
     imgLetter.place(13, {2040, 600, 240, 345}, images().picLet(13));

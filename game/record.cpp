@@ -126,6 +126,7 @@ std::optional<std::string> Record::read(const platform::SettingsFile& file, Data
             read.lists.emplace_back(*name, *one);
         }
         read.chosen = file.value("scrivlet/wordList");
+        read.windowPlace = file.value("scrivlet/window");
     }
     data = std::move(read);
     return std::nullopt;
@@ -136,6 +137,9 @@ void Record::write(platform::SettingsFile& file, const Data& data) {
     file.setValue("scrivlet/format", kFormat);
     if (data.chosen) {
         file.setValue("scrivlet/wordList", *data.chosen);
+    }
+    if (data.windowPlace) {
+        file.setValue("scrivlet/window", *data.windowPlace);
     }
     const auto put = [&file](const std::string& group, const Tally& t) {
         file.setValue(group + "/won", std::to_string(t.won));
@@ -237,4 +241,8 @@ void Record::reset() {
 
 void Record::choose(std::optional<std::string> list) {
     change([list = std::move(list)](Data& data) { data.chosen = list; });
+}
+
+void Record::keepWindowPlace(std::string place) {
+    change([place = std::move(place)](Data& data) { data.windowPlace = place; });
 }

@@ -58,6 +58,10 @@ public:
     const std::optional<std::string>& chosenList() const { return data_.chosen; }
     void choose(std::optional<std::string> list);
 
+    // The game window's size and place when it last closed, as the window system keeps them.
+    const std::optional<std::string>& windowPlace() const { return data_.windowPlace; }
+    void keepWindowPlace(std::string place);
+
     // Returns once every change so far is saved, or has failed to be.
     void waitForSaves() const;
 
@@ -66,6 +70,7 @@ private:
         Tally total;
         std::vector<std::pair<std::string, Tally>> lists;
         std::optional<std::string> chosen;
+        std::optional<std::string> windowPlace;
     };
     using Change = std::function<void(Data&)>;
 

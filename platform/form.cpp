@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -160,6 +161,34 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
     asked_ = QSize();
 }
 
+bool FormWidget::restorePlace(QRect place, bool maximized) {
+    // Only a place that lies whole on a screen's free area now is the player's to keep: the
+    // screen it was on may have gone, or be smaller.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool fits = place.isValid() && place.width() >= minimumWidth() &&
+                      place.height() >= minimumHeight() &&
+                      std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+                          return screen->availableGeometry().contains(place);
+                      });
+    if (!fits) {
+        return false;
+    }
+    setGeometry(place);
+    if (maximized) {
+        setWindowState(Qt::WindowMaximized);
+    }
+    layOut();
+    chosenScale_ = scale_;
+    return true;
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    if (closeHandler) {
+        closeHandler();
+    }
+    QWidget::closeEvent(event);
+}
+
 void FormWidget::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
@@ -308,6 +337,36 @@ void Form::addSeparator() {
 }
 
 void Form::close() { window_->close(); }
+
+void Form::onClose(std::function<void()> handler) { window_->closeHandler = std::move(handler); }
+
+std::string Form::place() const {
+    // The size it has when not maximized, so that it comes back to that when unmaximized.
+    const QRect normal = window_->normalGeometry();
+    return QString("%1 %2 %3 %4%5")
+        .arg(normal.x())
+        .arg(normal.y())
+        .arg(normal.width())
+        .arg(normal.height())
+        .arg(window_->isMaximized() ? " maximized" : "")
+        .toStdString();
+}
+
+bool Form::restorePlace(const std::string& place) {
+    const QStringList parts = qs(place).split(' ', Qt::SkipEmptyParts);
+    if (parts.size() < 4 || parts.size() > 5 || (parts.size() == 5 && parts[4] != "maximized")) {
+        return false;
+    }
+    int at[4];
+    for (int i = 0; i < 4; ++i) {
+        bool number = false;
+        at[i] = parts[i].toInt(&number);
+        if (!number) {
+            return false;
+        }
+    }
+    return window_->restorePlace(QRect(at[0], at[1], at[2], at[3]), parts.size() == 5);
+}
 
 void Form::startOrder() { window_->startOrder(); }
 

@@ -61,6 +61,16 @@ public:
     void addSeparator();
     // Closes the window, as its close button does.
     void close();
+    // Called as the window closes, however it is closed, before it goes.
+    void onClose(std::function<void()> handler);
+
+    // The window's size and place, and whether it is maximized ("155 140 640 254 maximized"): to
+    // be given back to restorePlace at the next run.
+    std::string place() const;
+    // Before the window shows: puts it where place() once said, with the board at the size that
+    // gives, where that lies whole on a screen present now. Otherwise (a screen gone, a smaller
+    // one, a place that is not one) it stays where it is, and false says so.
+    bool restorePlace(const std::string& place);
 
     // Keys pressed while the window is active and no control takes them: 'A' to 'Z' for a
     // letter key in either case, '\n' for Enter or Return, ' ' for Space. Others are ignored.

@@ -47,6 +47,11 @@ public:
     explicit FormWidget(Rect board) : board_(board), boardWidth_(board.width) {}
 
     std::function<void(char)> keyHandler;
+    std::function<void()> closeHandler;
+
+    // Puts the window at place (its client area), maximized or not, where that lies whole on a
+    // screen's free area now, and takes the board's size there for the one the player chose.
+    bool restorePlace(QRect place, bool maximized);
 
     // How many times its own size the board is drawn: the largest scale at which the board and
     // the whole row of tiles fit in the window, and never under half size.
@@ -98,6 +103,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
     void keyPressEvent(QKeyEvent* event) override;
+
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     static double toPixelsF(int twips) { return double(twips) / kTwipsPerPixel; }

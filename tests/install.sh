@@ -68,7 +68,7 @@ apt-get install -y -qq "$deb" >/dev/null 2>&1 || fail "apt-get install $deb"
 trap 'apt-get remove -y -qq scrivlet >/dev/null 2>&1; rm -rf "$work"' EXIT
 [[ $(/usr/games/scrivlet --version) == "scrivlet 1.0.0" ]] || fail "the installed game's version"
 # It speaks the player's language, with Qt's own texts from the package it depends on.
-[[ $(LANG=fr_FR.UTF-8 /usr/games/scrivlet --help | head -1) == "Usage : scrivlet "* ]] \
+[[ $(LANG=fr_FR.UTF-8 /usr/games/scrivlet --help | head -1) == "Utilisation"$'\xc2\xa0'": scrivlet "* ]] \
   || fail "the installed game's French"
 [[ -e /usr/share/qt6/translations/qtbase_de.qm ]] || fail "Qt's own translations are not installed"
 set +e

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -37,6 +38,67 @@ private Q_SLOTS:
         QVERIFY(!box.isEmpty());
         QVERIFY2(right->availableGeometry().contains(box),
                  qPrintable(QString("the box is at %1,%2").arg(box.x()).arg(box.y())));
+    }
+
+    // The window reopens at the size and place the player left it, on the screen it was on, the
+    // board zoomed to that size; the record keeps it.
+    void windowComesBackAsLeft() {
+        QScreen* right = QGuiApplication::screens().at(1);
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.showGame());
+        QWidget* window = fixture.window();
+        const QRect left(right->availableGeometry().topLeft() + QPoint(40, 60), QSize(640, 254));
+        window->setGeometry(left);
+        QTRY_COMPARE(window->geometry(), left);
+        const double scale = fixture.game().window().scale();
+        QVERIFY(scale > 1.4);
+        window->close();
+        fixture.game().recordNow().waitForSaves();
+        QVERIFY(QSettings(fixture.recordPath(), QSettings::IniFormat).contains("scrivlet/window"));
+
+        fixture.restart();
+        QVERIFY(fixture.showGame());
+        QCOMPARE(fixture.window()->geometry(), left);
+        QCOMPARE(fixture.window()->screen(), right);
+        QCOMPARE(fixture.game().window().scale(), scale);
+    }
+
+    // A maximized window comes back maximized, and to the size it had before when unmaximized.
+    void maximizedComesBackMaximized() {
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.showGame());
+        const QRect normal = fixture.window()->geometry();
+        fixture.window()->showMaximized();
+        QTRY_VERIFY(fixture.window()->isMaximized());
+        fixture.window()->close();
+        fixture.game().recordNow().waitForSaves();
+
+        fixture.restart();
+        QVERIFY(fixture.showGame());
+        QTRY_VERIFY(fixture.window()->isMaximized());
+        fixture.window()->showNormal();
+        QTRY_COMPARE(fixture.window()->geometry(), normal);
+    }
+
+    // A size and place that no screen present now holds whole (a screen gone) is not restored:
+    // the window opens where a first start puts it.
+    void placeOffTheScreensIsNotRestored() {
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.showGame());
+        const QRect first = fixture.window()->geometry();
+        fixture.window()->close();
+        fixture.game().recordNow().waitForSaves();
+        for (const char* place : {"5000 4000 640 254", "100 100 5000 254", "100 100 10 10",
+                                  "left top 640 254", "100 100 640 254 tiny"}) {
+            QSettings(fixture.recordPath(), QSettings::IniFormat)
+                .setValue("scrivlet/window", place);
+            fixture.restart();
+            QVERIFY(fixture.showGame());
+            QVERIFY2(fixture.window()->geometry() == first, place);
+            QCOMPARE(fixture.game().window().scale(), 1.0);
+            fixture.window()->close();
+            fixture.game().recordNow().waitForSaves();
+        }
     }
 
     // A window widened for a long word stays inside the free area of the screen it is on.
