@@ -15,6 +15,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "boxes.h"
 #include "form.h"
@@ -125,7 +126,18 @@ void aboutBox(const Form& owner, const std::string& caption, const std::string& 
     // The focus starts on OK, which the dialog makes the button Enter presses.
     buttons->button(QDialogButtonBox::Ok)->setFocus();
     const int em = dialog.fontMetrics().averageCharWidth();
-    fitRoom(dialog, owner.widget(), QSize(70 * em, 40 * dialog.fontMetrics().height()));
+    // As tall as its text needs at that width, and no taller; a text taller than the screen
+    // scrolls.
+    const QMargins around = layout->contentsMargins();
+    const int width = 70 * em;
+    QTextDocument measured;  // the browser's own lays out at its width of the moment
+    measured.setDefaultFont(text->font());
+    measured.setDocumentMargin(text->document()->documentMargin());
+    measured.setHtml(body);
+    measured.setTextWidth(width - around.left() - around.right());
+    const int height = int(std::ceil(measured.size().height())) + layout->spacing() +
+                       buttons->sizeHint().height() + around.top() + around.bottom();
+    fitRoom(dialog, owner.widget(), QSize(width, height));
     dialog.exec();
 }
 

@@ -161,7 +161,7 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
     asked_ = QSize();
 }
 
-bool FormWidget::restorePlace(QRect place, bool maximized) {
+void FormWidget::restorePlace(QRect place, bool maximized) {
     // Only a place that lies whole on a screen's free area now is the player's to keep: the
     // screen it was on may have gone, or be smaller.
     const QList<QScreen*> screens = QGuiApplication::screens();
@@ -171,7 +171,7 @@ bool FormWidget::restorePlace(QRect place, bool maximized) {
                           return screen->availableGeometry().contains(place);
                       });
     if (!fits) {
-        return false;
+        return;
     }
     setGeometry(place);
     if (maximized) {
@@ -179,7 +179,6 @@ bool FormWidget::restorePlace(QRect place, bool maximized) {
     }
     layOut();
     chosenScale_ = scale_;
-    return true;
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
@@ -352,20 +351,20 @@ std::string Form::place() const {
         .toStdString();
 }
 
-bool Form::restorePlace(const std::string& place) {
+void Form::restorePlace(const std::string& place) {
     const QStringList parts = qs(place).split(' ', Qt::SkipEmptyParts);
     if (parts.size() < 4 || parts.size() > 5 || (parts.size() == 5 && parts[4] != "maximized")) {
-        return false;
+        return;
     }
     int at[4];
     for (int i = 0; i < 4; ++i) {
         bool number = false;
         at[i] = parts[i].toInt(&number);
         if (!number) {
-            return false;
+            return;
         }
     }
-    return window_->restorePlace(QRect(at[0], at[1], at[2], at[3]), parts.size() == 5);
+    window_->restorePlace(QRect(at[0], at[1], at[2], at[3]), parts.size() == 5);
 }
 
 void Form::startOrder() { window_->startOrder(); }

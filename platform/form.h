@@ -69,8 +69,8 @@ public:
     std::string place() const;
     // Before the window shows: puts it where place() once said, with the board at the size that
     // gives, where that lies whole on a screen present now. Otherwise (a screen gone, a smaller
-    // one, a place that is not one) it stays where it is, and false says so.
-    bool restorePlace(const std::string& place);
+    // one, a place that is not one) it stays where it is.
+    void restorePlace(const std::string& place);
 
     // Keys pressed while the window is active and no control takes them: 'A' to 'Z' for a
     // letter key in either case, '\n' for Enter or Return, ' ' for Space. Others are ignored.

@@ -51,7 +51,7 @@ public:
 
     // Puts the window at place (its client area), maximized or not, where that lies whole on a
     // screen's free area now, and takes the board's size there for the one the player chose.
-    bool restorePlace(QRect place, bool maximized);
+    void restorePlace(QRect place, bool maximized);
 
     // How many times its own size the board is drawn: the largest scale at which the board and
     // the whole row of tiles fit in the window, and never under half size.

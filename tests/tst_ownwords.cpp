@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
@@ -364,6 +365,15 @@ private Q_SLOTS:
                                         .arg(browser->height())
                                         .arg(modal->width())
                                         .arg(modal->height())));
+                // No taller than its text needs, and all of it in view, on a screen that has
+                // the room: no empty band under the text, no scroll bar.
+                const int needed = int(browser->document()->size().height());
+                const int line = browser->fontMetrics().height();
+                QVERIFY2(browser->viewport()->height() <= needed + 2 * line &&
+                             browser->verticalScrollBar()->maximum() == 0,
+                         qPrintable(QString("the text needs %1, its room is %2")
+                                        .arg(needed)
+                                        .arg(browser->viewport()->height())));
                 QTest::keyClick(modal, Qt::Key_Return);
             }});
             fixture.command("About Scrivlet")->trigger();
