@@ -303,6 +303,21 @@ private Q_SLOTS:
         });
         QTest::keyClick(fixture.window(), Qt::Key_F10, Qt::ShiftModifier);
         QCOMPARE(opened, 12);
+        // With the keyboard on a letter, the menu opens at that letter, as the Menu key's does.
+        fixture.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
+        QWidget* letter = fixture.letterButton(4);
+        letter->setFocus();
+        QCOMPARE(QApplication::focusWidget(), letter);
+        QPoint at;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                at = menu->pos();
+                menu->close();
+            }
+        });
+        QTest::keyClick(letter, Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(at, letter->mapToGlobal(letter->rect().center()));
     }
 
     // While a game's message box shows, no command acts, by its keys or otherwise.

@@ -61,6 +61,17 @@ private Q_SLOTS:
         QCOMPARE(fixture.window()->geometry(), left);
         QCOMPARE(fixture.window()->screen(), right);
         QCOMPARE(fixture.game().window().scale(), scale);
+
+        // Smaller than the board's own size too: it is not widened back to that.
+        const QRect small(left.topLeft(), QSize(320, 127));
+        fixture.window()->setGeometry(small);
+        QTRY_COMPARE(fixture.window()->geometry(), small);
+        fixture.window()->close();
+        fixture.game().recordNow().waitForSaves();
+        fixture.restart();
+        QVERIFY(fixture.showGame());
+        QCOMPARE(fixture.window()->geometry(), small);
+        QVERIFY(fixture.game().window().scale() < 0.8);
     }
 
     // A maximized window comes back maximized, and to the size it had before when unmaximized.
