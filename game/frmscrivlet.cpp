@@ -78,6 +78,8 @@ frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSo
     imgLetter.onClick([this](int k) { imgLetter_Click(k); });
     cmdAgain.onClick([this] { cmdAgain_Click(); });
     form.onKey([this](char key) { Form_KeyPress(key); });
+    form.addCommand(translated("frmScrivlet", "New game"), "Ctrl+N; F2",
+                    [this] { mnuNew_Click(); });
     form.addCommand(translated("frmScrivlet", "Open word list…"), "Ctrl+O",
                     [this] { mnuOpen_Click(); });
     form.addSeparator();
@@ -447,6 +449,22 @@ void frmScrivlet::cmdAgain_Click() {
     if (telling || !cmdAgain.visible()) {
         return;
     }
+    PlayAgain();
+}
+
+// A new word now, whether or not the game on the board is over. One left half played counts
+// neither as won nor as lost, but a winning streak does not go on past a word given up.
+void frmScrivlet::mnuNew_Click() {
+    if (telling) {
+        return;
+    }
+    if (InPlay() && (misses > 0 || lettersLeft < int(secretWord.size()))) {
+        record.abandonGame(gameList);
+    }
+    PlayAgain();
+}
+
+void frmScrivlet::PlayAgain() {
     for (int k = 1; k <= 12; ++k) {
         imgLetter.destroy(k);
     }

@@ -57,6 +57,8 @@ private:
     void mnuQuit_Click();
     void imgLetter_Click(int k);
     void cmdAgain_Click();
+    void mnuNew_Click();
+    void PlayAgain();  // clears the board and starts the next game
     void RevealLetter(const std::string& text, int k);
     void RevealWord();
     void Form_KeyPress(char key);

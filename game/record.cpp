@@ -223,6 +223,17 @@ void Record::addGame(const std::string& list, bool won, int misses) {
     });
 }
 
+void Record::abandonGame(const std::string& list) {
+    change([list](Data& data) {
+        data.total.streak = 0;
+        for (auto& [name, tally] : data.lists) {
+            if (name == list) {
+                tally.streak = 0;
+            }
+        }
+    });
+}
+
 Tally Record::of(const std::string& list) const {
     for (const auto& [name, tally] : data_.lists) {
         if (name == list) {

@@ -49,6 +49,9 @@ public:
 
     // A finished game on the named list.
     void addGame(const std::string& list, bool won, int misses);
+    // A game on the named list given up half played: neither won nor lost, but the end of the
+    // winning streak, there and over all lists.
+    void abandonGame(const std::string& list);
     const Tally& total() const { return data_.total; }
     Tally of(const std::string& list) const;
     // Forgets every game, on every list.

@@ -290,7 +290,7 @@ double Form::scale() const { return window_->scale(); }
 void Form::addCommand(std::string_view text, std::string_view keys, std::function<void()> handler) {
     auto* action = new QAction(qs(text), window_.get());
     if (!keys.empty()) {
-        action->setShortcut(QKeySequence(qs(keys)));
+        action->setShortcuts(QKeySequence::listFromString(qs(keys)));
     }
     QObject::connect(action, &QAction::triggered, window_.get(),
                      [handler = std::move(handler)] { handler(); });

@@ -41,8 +41,9 @@ public:
     // What a screen reader learns of the window beyond its caption: the game's last event.
     void setAccessibleDescription(const std::string& description);
 
-    // A command of the window's context menu (right button, or the Menu key), in the order
-    // added, also reached with its keys ("Ctrl+O"; none when empty) while the window is active.
+    // A command of the window's context menu (right button, the Menu key or Shift+F10), in the
+    // order added, also reached with its keys ("Ctrl+O", or several: "Ctrl+N; F2"; none when
+    // empty) while the window is active.
     void addCommand(std::string_view text, std::string_view keys, std::function<void()> handler);
     // A command that is one of a set of choices, shown with a mark while setChecked(true) says so,
     // whatever the handler did when chosen; at most one of the set is marked. The handle stays

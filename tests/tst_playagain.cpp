@@ -1,6 +1,7 @@
 // "PLAY AGAIN" and games that follow one another.
 #include <unistd.h>
 
+#include <QKeySequence>
 #include <QTest>
 #include <iostream>
 
@@ -51,6 +52,46 @@ private Q_SLOTS:
         checkFirstBoard(fixture);
         const int n = int(fixture.game().secretWordNow().size());
         QCOMPARE(childControls(fixture.window()), controlsAtStart + n);
+    }
+
+    // New game (Ctrl+N or F2) starts the next word now, from the same list, with the first
+    // board: a game given up half played counts neither as won nor as lost, but ends the
+    // winning streak; an untouched board, or a game already over, gives nothing up.
+    void newGameAtWill_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Ctrl+N") << QKeySequence("Ctrl+N");
+        QTest::newRow("F2") << QKeySequence("F2");
+    }
+
+    void newGameAtWill() {
+        QFETCH(QKeySequence, keys);
+        GameFixture fixture("a\r\nabracadabra\r\nletter\r\nstrengths\r\n",
+                            {0.0, 0.0, 0.75, 0.25, 0.5});
+        QVERIFY(fixture.showGame(true));
+        play(fixture, "A");  // won: a streak of 1
+        QVERIFY(fixture.board().again);
+        QTest::keySequence(fixture.window(), keys);  // a game over: as PLAY AGAIN
+        QCOMPARE(fixture.game().secretWordNow(), std::string("A"));
+        play(fixture, "A");  // won again: a streak of 2
+        fixture.clickAgain();
+        QCOMPARE(fixture.game().secretWordNow(), std::string("STRENGTHS"));
+        QTest::keySequence(fixture.window(), keys);  // an untouched board gives nothing up
+        QCOMPARE(fixture.game().secretWordNow(), std::string("ABRACADABRA"));
+        fixture.game().recordNow().waitForSaves();
+        QCOMPARE(fixture.game().recordNow().total().streak, 2);
+        play(fixture, "AZ");  // half played: a hit and a miss
+
+        QTest::keySequence(fixture.window(), keys);
+        QCOMPARE(fixture.game().secretWordNow(), std::string("LETTER"));
+        checkFirstBoard(fixture);
+        fixture.game().recordNow().waitForSaves();
+        const Tally total = fixture.game().recordNow().total();
+        QCOMPARE(total.won, 2);
+        QCOMPARE(total.lost, 0);
+        QCOMPARE(total.streak, 0);
+        QCOMPARE(total.bestStreak, 2);
+        QCOMPARE(fixture.game().recordNow().of("built-in").streak, 0);
+        QCOMPARE(fixture.game().recordNow().of("built-in").won, 2);
     }
 
     // Each game start reads the file again; a replaced file gives a word of the new list.

@@ -350,5 +350,9 @@ Español: das Rechtschreibwörterbuch RLA-ES</translation>
             <numerusform>Galgen, %n von %1 Fehlversuchen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
 </context>
 </TS>

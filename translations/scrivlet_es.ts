@@ -350,5 +350,9 @@ Español: el diccionario ortográfico RLA-ES</translation>
             <numerusform>horca, %n de %1 fallos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
 </context>
 </TS>

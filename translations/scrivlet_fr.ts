@@ -350,5 +350,9 @@ Español&#xa0;: le dictionnaire orthographique RLA-ES</translation>
             <numerusform>potence, %n erreurs sur %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
 </context>
 </TS>
