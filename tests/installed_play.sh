@@ -56,7 +56,7 @@ running=$!
 win_one
 [[ $(won) == 2 ]] || fail "the record after a second win: $(cat "$XDG_CONFIG_HOME/scrivlet/scrivlet.ini")"
 # The built-in lists are installed beside the program: one remembered from an earlier run plays
-# without a word said, and another chosen from the menu (the Menu key, then six steps down to
+# without a word said, and another chosen from the menu (the Menu key, then seven steps down to
 # "Deutsch") is remembered for the next.
 sed -i "s|^wordList=.*|wordList=built-in:fr|" "$XDG_CONFIG_HOME/scrivlet/scrivlet.ini"
 "$game" 2>"$work/err" &
@@ -64,7 +64,7 @@ running=$!
 main=$(window Scrivlet) || fail "no game window on the French list"
 xdotool windowfocus --sync "$main" key --clearmodifiers Menu
 sleep 0.5
-xdotool key --clearmodifiers Down Down Down Down Down Down Return
+xdotool key --clearmodifiers Down Down Down Down Down Down Down Return
 sleep 0.5
 xdotool windowfocus --sync "$main" key --clearmodifiers ctrl+q
 for _ in $(seq 50); do kill -0 "$running" 2>/dev/null || break; sleep 0.1; done
