@@ -61,7 +61,7 @@ public:
     const std::optional<std::string>& chosenList() const { return data_.chosen; }
     void choose(std::optional<std::string> list);
 
-    // The game window's size and place when it last closed, as the window system keeps them.
+    // The game window's size and place when it last closed, as Form::place() words them.
     const std::optional<std::string>& windowPlace() const { return data_.windowPlace; }
     void keepWindowPlace(std::string place);
 

@@ -33,7 +33,8 @@ void loadTranslations() {
     if (!t.game.isEmpty()) {
         return;
     }
-    // The first of the player's languages that there is a translation for; English needs none.
+    // The first of the player's languages that there is a translation for; English has only its
+    // plural forms, which every language falls back on.
     const QLocale locale = QLocale::system();
     if (t.game.load(locale, "scrivlet", "_", ":/translations") &&
         !t.game.language().startsWith("en")) {
