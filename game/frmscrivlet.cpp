@@ -1,6 +1,7 @@
 #include "frmscrivlet.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <iostream>
 
@@ -25,6 +26,12 @@ constexpr int kGap = 30;
 
 // What the board leaves right of its last control, "PLAY AGAIN": a long word keeps it too.
 constexpr int kRightMargin = 150;
+
+// Where the letter buttons' two rows start, and how large a button is, in twips.
+constexpr int kLettersLeft = 2040;
+constexpr std::array<int, 2> kLetterRows = {240, 600};
+constexpr int kLetterWidth = 240;
+constexpr int kLetterHeight = 345;
 
 // Marks one of the game's own boxes as open for as long as it lives.
 class Showing {
@@ -71,13 +78,15 @@ frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSo
     }
     form.onClose([this] { record.keepWindowPlace(form.place()); });
     imgSpace.place(0, {2160, 2040, 240, 375}, images().picBlank());
-    imgLetter.place(0, {2040, 240, 240, 345}, images().picLet(0));
-    imgLetter.place(13, {2040, 600, 240, 345}, images().picLet(13));
+    imgLetter.place(0, {kLettersLeft, kLetterRows[0], kLetterWidth, kLetterHeight},
+                    images().picLet(0));
+    imgLetter.place(13, {kLettersLeft, kLetterRows[1], kLetterWidth, kLetterHeight},
+                    images().picLet(13));
     imgLetter[0].setAccessibleName("A");
     imgLetter[13].setAccessibleName("N");
     imgLetter.onClick([this](int k) { imgLetter_Click(k); });
     cmdAgain.onClick([this] { cmdAgain_Click(); });
-    form.onKey([this](char key) { Form_KeyPress(key); });
+    form.onKey([this](const std::string& key) { Form_KeyPress(key); });
     form.addCommand(translated("frmScrivlet", "New game"), "Ctrl+N; F2",
                     [this] { mnuNew_Click(); });
     form.addCommand(translated("frmScrivlet", "Open word list…"), "Ctrl+O",
@@ -95,10 +104,6 @@ frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSo
 }
 
 bool frmScrivlet::Load() {
-    char letter = 'A';
-    for (std::string& each : letters) {
-        each = std::string(1, letter++);
-    }
     // The list chosen at an earlier run may not be there now (a folder gone, a disk not there):
     // then the player is told so, and plays the built-in list. The choice stays for the next run.
     if (rememberedList) {
@@ -125,14 +130,20 @@ bool frmScrivlet::StartGame() {
         return false;
     }
     gameList = wordListName;
+    board = &wordList.alphabet();
+    letters.clear();
+    for (int k = 0; k < board->size(); ++k) {
+        letters.push_back(board->letter(k));
+    }
     secretWord = wordList.pick(random.next());
-    lettersLeft = int(secretWord.size());
+    secretLetters = lettersOf(secretWord);
+    lettersLeft = int(secretLetters.size());
     misses = 0;
     ShowGallows(0);
 
     // The new tiles and buttons are placed and ordered while hidden, and shown last: a control
     // moved or restacked while it shows has its old and new places drawn again.
-    const int n = int(secretWord.size());
+    const int n = int(secretLetters.size());
     for (int i = 1; i < n; ++i) {
         imgSpace.create(i);
         imgSpace[i].setLeft(imgSpace[i - 1].left() + imgSpace[i - 1].width() + kGap);
@@ -140,45 +151,52 @@ bool frmScrivlet::StartGame() {
     for (int i = 0; i < n; ++i) {
         ShowTile(i, images().picBlank(), translated("frmScrivlet", "blank"));
     }
-    // A word is no use to the player unless every tile of it can be seen.
+    // A word is no use to the player unless every tile of it can be seen, nor a board unless every
+    // letter of it can.
     const int last = std::max(n, 1) - 1;
-    form.showWidth(imgSpace[last].left() + imgSpace[last].width() + kRightMargin);
-    for (int k = 1; k <= 12; ++k) {
-        imgLetter.create(k);
-        imgLetter[k].setLeft(imgLetter[k - 1].left() + imgLetter[k - 1].width() + kGap);
-        imgLetter[k].setPicture(images().picLet(k));
-        imgLetter[k].setAccessibleName(letters[std::size_t(k)]);
-    }
-    // New buttons copy button 0's place, which is in the first row.
-    for (int k = 14; k <= 25; ++k) {
-        imgLetter.create(k);
-        imgLetter[k].setTop(imgLetter[k - 1].top());
-        imgLetter[k].setLeft(imgLetter[k - 1].left() + imgLetter[k - 1].width() + kGap);
-        imgLetter[k].setPicture(images().picLet(k));
-        imgLetter[k].setAccessibleName(letters[std::size_t(k)]);
-    }
+    form.showWidth(std::max(imgSpace[last].left() + imgSpace[last].width(), PlaceLetters()) +
+                   kRightMargin);
     // New buttons also copy button 0's enabled state, which the last game left off.
     EnableLetters(true);
     OrderForReading();
     for (int i = 1; i < n; ++i) {
         imgSpace[i].setVisible(true);
     }
-    for (int k = 1; k < 26; ++k) {
+    for (int k = 1; k < int(letters.size()); ++k) {
         imgLetter[k].setVisible(true);  // 13 shows already
     }
     Announce(translated("frmScrivlet", "a new word of %n letter(s)", nullptr, n));
     return true;
 }
 
+// The alphabet's letters in two rows, as even as they can be, the second one the longer: English
+// has 13 and 13, Spanish 13 and 14, with Ñ after Z. Gives where the longer row ends.
+int frmScrivlet::PlaceLetters() {
+    const int n = int(letters.size());
+    const int firstRow = n / 2;
+    for (int k = 0; k < n; ++k) {
+        const int row = k < firstRow ? 0 : 1;
+        const int column = row == 0 ? k : k - firstRow;
+        if (k != 0 && k != 13) {
+            imgLetter.create(k);  // in the first row, where button 0 is
+        }
+        imgLetter[k].setTop(kLetterRows[std::size_t(row)]);
+        imgLetter[k].setLeft(kLettersLeft + column * (kLetterWidth + kGap));
+        imgLetter[k].setPicture(images().picLetter(board->letters[std::size_t(k)]));
+        imgLetter[k].setAccessibleName(letters[std::size_t(k)]);
+    }
+    return kLettersLeft + (n - firstRow) * (kLetterWidth + kGap) - kGap;
+}
+
 // Screen readers and Tab go through the board as a player looks at it: the gallows, the word
-// from left to right, the letters A to Z, then "PLAY AGAIN".
+// from left to right, the letters in the alphabet's order, then "PLAY AGAIN".
 void frmScrivlet::OrderForReading() {
     form.startOrder();
     picScrivlet.orderNext();
-    for (int i = 0; i < int(secretWord.size()); ++i) {
+    for (int i = 0; i < int(secretLetters.size()); ++i) {
         imgSpace[i].orderNext();
     }
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < int(letters.size()); ++k) {
         imgLetter[k].orderNext();
     }
     cmdAgain.orderNext();
@@ -188,7 +206,10 @@ void frmScrivlet::OrderForReading() {
 // bad one is told and leaves everything as it was, so a game goes on with the last good words.
 bool frmScrivlet::ReadWordList(const std::filesystem::path& listPath) {
     const std::string path = listPath.string();
-    WordListFile file = readWordListFile(listPath);
+    // A built-in list is in its own language's letters; any other, in those it is written in.
+    const auto builtIn = BuiltInAt(listPath);
+    WordListFile file = readWordListFile(
+        listPath, builtIn ? &alphabetOf(kBuiltInLists[*builtIn].language) : nullptr);
     std::string problem;
     if (!file.error.empty()) {
         problem =
@@ -391,13 +412,13 @@ void frmScrivlet::imgLetter_Click(int k) {
     if (!InPlay()) {
         return;
     }
-    const char letter = letters[std::size_t(k)][0];
-    if (secretWord.find(letters[std::size_t(k)]) == std::string::npos) {
+    const std::string& letter = letters[std::size_t(k)];
+    const auto found = std::count(secretLetters.begin(), secretLetters.end(), letter);
+    if (found == 0) {
         ++misses;
         ShowGallows(misses);
-        Announce(
-            fill(translated("frmScrivlet", "%1: wrong, %2 of %3"),
-                 {std::string(1, letter), std::to_string(misses), std::to_string(kMissesToLose)}));
+        Announce(fill(translated("frmScrivlet", "%1: wrong, %2 of %3"),
+                      {letter, std::to_string(misses), std::to_string(kMissesToLose)}));
         if (misses == kMissesToLose) {
             Score(false);  // before the box: a game closed while it shows still counts
             Tell(translated("frmScrivlet", "GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'"));
@@ -406,11 +427,10 @@ void frmScrivlet::imgLetter_Click(int k) {
             cmdAgain.setVisible(true);
         }
     } else {
-        const auto found = std::count(secretWord.begin(), secretWord.end(), letter);
-        Announce(fill(translated("frmScrivlet", "%1: %2, %3"),
-                      {std::string(1, letter),
-                       translated("frmScrivlet", "%n letter(s) uncovered", nullptr, int(found)),
-                       translated("frmScrivlet", "%n left", nullptr, lettersLeft - int(found))}));
+        Announce(
+            fill(translated("frmScrivlet", "%1: %2, %3"),
+                 {letter, translated("frmScrivlet", "%n letter(s) uncovered", nullptr, int(found)),
+                  translated("frmScrivlet", "%n left", nullptr, lettersLeft - int(found))}));
         RevealLetter(secretWord, k);
     }
     RetireLetter(k);
@@ -418,9 +438,9 @@ void frmScrivlet::imgLetter_Click(int k) {
 
 void frmScrivlet::RevealLetter(const std::string& text, int k) {
     int p = 0;
-    for (const char c : text) {
-        if (c == letters[std::size_t(k)][0]) {
-            ShowTile(p, images().picLet(k), letters[std::size_t(k)]);
+    for (const std::string& each : lettersOf(text)) {
+        if (each == letters[std::size_t(k)]) {
+            ShowTile(p, images().picLetter(board->letters[std::size_t(k)]), each);
             if (--lettersLeft == 0) {
                 Score(true);
                 EnableLetters(false);
@@ -435,11 +455,11 @@ void frmScrivlet::RevealLetter(const std::string& text, int k) {
 
 void frmScrivlet::RevealWord() {
     int p = 0;
-    for (const char c : secretWord) {
-        const int k = c - 'A';
-        // Only letters have pictures; anything else keeps its blank tile.
-        if (k >= 0 && k < 26) {
-            ShowTile(p, images().picLet(k), letters[std::size_t(k)]);
+    for (const std::string& each : secretLetters) {
+        const auto k = std::find(letters.begin(), letters.end(), each) - letters.begin();
+        // Only the board's letters have pictures; anything else keeps its blank tile.
+        if (k < std::ssize(letters)) {
+            ShowTile(p, images().picLetter(board->letters[std::size_t(k)]), each);
         }
         ++p;
     }
@@ -458,20 +478,19 @@ void frmScrivlet::mnuNew_Click() {
     if (telling) {
         return;
     }
-    if (InPlay() && (misses > 0 || lettersLeft < int(secretWord.size()))) {
+    if (InPlay() && (misses > 0 || lettersLeft < int(secretLetters.size()))) {
         record.abandonGame(gameList);
     }
     PlayAgain();
 }
 
 void frmScrivlet::PlayAgain() {
-    for (int k = 1; k <= 12; ++k) {
-        imgLetter.destroy(k);
+    for (int k = 1; k < int(letters.size()); ++k) {
+        if (k != 13) {
+            imgLetter.destroy(k);
+        }
     }
-    for (int k = 14; k <= 25; ++k) {
-        imgLetter.destroy(k);
-    }
-    for (int i = 1; i < int(secretWord.size()); ++i) {
+    for (int i = 1; i < int(secretLetters.size()); ++i) {
         imgSpace.destroy(i);
     }
     for (int k : {0, 13}) {
@@ -482,18 +501,23 @@ void frmScrivlet::PlayAgain() {
     StartGame();
 }
 
-// The keyboard plays as the mouse does: a letter key is a click on its button, and only counts
-// while that button could be clicked; Enter and Space press "PLAY AGAIN" while it shows.
-void frmScrivlet::Form_KeyPress(char key) {
-    if (key >= 'A' && key <= 'Z') {
-        imgLetter.click(key - 'A');
-    } else if (key == '\n' || key == ' ') {
+// The keyboard plays as the mouse does: a letter key is a click on the button of the letter it
+// plays as (é on E, ñ on Ñ where the board has it, else on N), and only counts while that button
+// could be clicked; Enter and Space press "PLAY AGAIN" while it shows. A key that plays as two
+// letters (ä on a German board, AE) presses neither.
+void frmScrivlet::Form_KeyPress(const std::string& key) {
+    if (key == "\n" || key == " ") {
         cmdAgain.click();
+        return;
+    }
+    const auto k = std::find(letters.begin(), letters.end(), board->fold(key)) - letters.begin();
+    if (k < std::ssize(letters)) {
+        imgLetter.click(int(k));
     }
 }
 
 void frmScrivlet::EnableLetters(bool enabled) {
-    for (int k = 0; k < 26; ++k) {
+    for (int k = 0; k < int(letters.size()); ++k) {
         imgLetter[k].setEnabled(enabled);
     }
 }
@@ -509,7 +533,7 @@ void frmScrivlet::ShowTile(int i, const platform::Picture& picture, const std::s
     imgSpace[i].setPicture(picture);
     imgSpace[i].setAccessibleName(
         fill(translated("frmScrivlet", "letter %1 of %2, %3"),
-             {std::to_string(i + 1), std::to_string(secretWord.size()), shows}));
+             {std::to_string(i + 1), std::to_string(secretLetters.size()), shows}));
 }
 
 void frmScrivlet::ShowGallows(int stage) {

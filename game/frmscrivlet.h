@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/alphabet.h"
 #include "game/record.h"
 #include "game/wordlist.h"
 #include "platform/controls.h"
@@ -13,8 +13,9 @@
 #include "platform/random.h"
 #include "platform/settings.h"
 
-// The game's one window: the gallows, a tile per letter of the secret word, the 26 letter buttons
-// and "PLAY AGAIN". It owns every piece of game state.
+// The game's one window: the gallows, a tile per letter of the secret word, a button for each
+// letter of the word list's alphabet (26 in English) and "PLAY AGAIN". It owns every piece of game
+// state.
 class frmScrivlet {
 public:
     static constexpr int kMissesToLose = 6;
@@ -61,7 +62,8 @@ private:
     void PlayAgain();  // clears the board and starts the next game
     void RevealLetter(const std::string& text, int k);
     void RevealWord();
-    void Form_KeyPress(char key);
+    void Form_KeyPress(const std::string& key);
+    int PlaceLetters();
     void EnableLetters(bool enabled);
     void RetireLetter(int k);
     void ShowTile(int i, const platform::Picture& picture, const std::string& shows);
@@ -77,8 +79,10 @@ private:
     platform::ControlArray imgLetter;
     platform::CommandButton cmdAgain;
 
-    std::array<std::string, 26> letters;
+    const Alphabet* board = &alphabetOf("en");  // the letters of the game in play
+    std::vector<std::string> letters;           // its buttons' letters, in order
     std::string secretWord;
+    std::vector<std::string> secretLetters;  // the word's letters, a tile each
     int lettersLeft = 0;
     int misses = 0;
     bool telling = false;  // a message box or another of the game's boxes is open

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "game/latinfold.h"
-
 namespace {
 
 // What each byte is to the reader: a letter (its upper case), a blank, a line end or anything else.
@@ -28,42 +26,6 @@ unsigned char classOf(char c) { return kClass[static_cast<unsigned char>(c)]; }
 bool isLetter(char c) { return classOf(c) > kLineEnd; }
 // A byte of a word: a letter A to Z, or a byte of a letter outside ASCII.
 bool inWord(char c) { return isLetter(c) || static_cast<unsigned char>(c) >= 0x80; }
-
-// The letter outside ASCII whose UTF-8 bytes start at text: how many bytes it takes, with the
-// letters A to Z it is played as written at out; 0 where it is no Latin letter or no UTF-8. A
-// combining accent adds no letter and belongs to the letter before it, so it counts only after
-// one (afterLetter). The bytes must go on at least two past the first, as line ends do.
-std::size_t foldLatin(const char* text, char*& out, bool afterLetter) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    // Every Latin letter is below U+1000 or in U+1E00 to U+FFFF: two or three bytes.
-    const std::size_t n = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : 0;
-    if (n == 0) {
-        return 0;
-    }
-    char32_t code = lead & (n == 2 ? 0x1F : 0x0F);
-    for (std::size_t i = 1; i < n; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) {
-            return 0;
-        }
-        code = code << 6 | (next & 0x3F);
-    }
-    if (n == 3 && code < 0x800) {
-        return 0;  // the long way of writing a shorter code, which UTF-8 forbids
-    }
-    if (code >= kCombiningFirst && code <= kCombiningLast) {
-        return afterLetter ? n : 0;
-    }
-    for (const LatinBlock& block : kLatinBlocks) {
-        if (code >= block.first && code <= block.last) {
-            const std::string_view letters = block.letters[code - block.first];
-            std::memcpy(out, letters.data(), letters.size());
-            out += letters.size();
-            return letters.empty() ? 0 : n;
-        }
-    }
-    return 0;
-}
 
 // Stands in for a line already known to be unplayable, however long it was.
 constexpr char kUnplayable = '\0';
@@ -113,8 +75,8 @@ std::size_t shorten(const char* line, std::size_t length, char* into) {
 
 }  // namespace
 
-WordList WordList::read(std::string_view text) {
-    Reader reader;
+WordList WordList::read(std::string_view text, const Alphabet& alphabet) {
+    Reader reader(alphabet);
     reader.reserve(text.size());
     while (!text.empty()) {
         const std::span<char> space = reader.space();
@@ -142,7 +104,9 @@ std::string WordList::pick(double r) const {
     return std::string(word(std::min(slot, size() - 1)));
 }
 
-WordList::Reader::Reader() : buffer_(new char[kCarry + kPiece + kStop]) {}
+WordList::Reader::Reader(const Alphabet& alphabet) : buffer_(new char[kCarry + kPiece + kStop]) {
+    list_.alphabet_ = &alphabet;
+}
 
 void WordList::Reader::reserve(std::size_t bytes) {
     // Only a hint, which the file may belie by growing; never more than a list can be.
@@ -208,6 +172,8 @@ void WordList::Reader::takeLines(char* text, std::size_t at, std::size_t end) {
     // Counted in locals: the bytes written through out could alias any member, so counting in
     // members would load and store each of them again for every line.
     std::size_t lines = lines_, count = list_.count_;
+    const Alphabet& alphabet = *list_.alphabet_;
+    const bool ascii = alphabet.latin;
     while (at < end) {
         ++lines;
         char* const begin = out;
@@ -215,9 +181,12 @@ void WordList::Reader::takeLines(char* text, std::size_t at, std::size_t end) {
             ++at;
         }
         const std::size_t start = at;
+        bool unplayable = false;
+        bool wide = false;  // some letter of the word takes more than one byte
         for (;;) {
             // The letters A to Z, sixteen bytes at a time, copied upper case: most words take
             // one step, so the loop's end is rarely mispredicted.
+            const char* const plain = out;
             for (std::size_t n = 16; n == 16; at += n, out += n) {
                 std::uint64_t low, high;
                 std::memcpy(&low, text + at, 8);
@@ -231,24 +200,34 @@ void WordList::Reader::takeLines(char* text, std::size_t at, std::size_t end) {
                 std::memcpy(out, &low, 8);
                 std::memcpy(out + 8, &high, 8);
             }
+            if (!ascii && out != plain) {
+                unplayable = true;  // A to Z are no letters of this alphabet
+                break;
+            }
             if (static_cast<unsigned char>(text[at]) < 0x80) {
                 break;
             }
             // No letter's tiles take more bytes than the letter itself, so they fit where the
             // text was reckoned.
-            const std::size_t n = foldLatin(text + at, out, out != begin);
+            const std::size_t n = alphabet.playNext({text + at, 4}, out, begin);
             if (n == 0) {
                 break;  // the byte left at `at` is no line end, so the line is skipped
             }
             at += n;
+            wide = true;
         }
         const std::size_t bytes = at - start;
         while (classOf(text[at]) == kBlank) {
             ++at;
         }
-        const auto length = std::size_t(out - begin);
-        if (classOf(text[at]) == kLineEnd && length > 0 && length <= kMaxWordLength &&
-            bytes <= kMaxWordBytes) {
+        auto length = std::size_t(out - begin);
+        if (wide) {
+            // A tile a letter: the bytes that start one.
+            length = std::size_t(std::count_if(
+                begin, out, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        }
+        if (!unplayable && classOf(text[at]) == kLineEnd && length > 0 &&
+            length <= kMaxWordLength && bytes <= kMaxWordBytes) {
             if (count % kMarkEvery == 0) {
                 list_.marks_.push_back(std::size_t(begin - words));
             }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/alphabet.h"
+
 // Longer words would not be a game: one tile each, far past the window's edge.
 inline constexpr std::size_t kMaxWordLength = 64;
 
@@ -20,15 +22,15 @@ inline constexpr std::size_t kMaxWordBytes = 4 * kMaxWordLength;
 inline constexpr std::size_t kMaxWordListBytes = std::size_t(64) << 20;
 
 // The playable words of one reading of a word list: upper case, each 1 to kMaxWordLength letters
-// A to Z. The words share one buffer, so a list of many thousands costs little more than its text.
+// of its alphabet, in UTF-8. The words share one buffer, so a list of many thousands costs little
+// more than its text.
 //
 // One word per line; a line ends at CR LF, LF or CR, and the last one needs no ending. Spaces and
 // tabs around a word are dropped and case is ignored; a byte order mark at the start is skipped.
-// A word is written in letters of the Latin script, in UTF-8: an accented letter is played as its
-// plain letter (É is E, Ñ is N) and a ligature or sharp s as the letters it is made of (Æ is AE,
-// ß is SS), so its length is counted in those; an accent may also follow its letter as a
-// combining mark. Every other line (another script, bytes that are not UTF-8, digits, hyphens,
-// apostrophes, a blank inside) is skipped.
+// A word is written in UTF-8, each letter played as its alphabet says (in English, É is E and Æ
+// is AE; in German, Ä is AE; in Spanish, Ñ is Ñ), so its length is counted in the letters it
+// plays as; an accent may also follow its letter as a combining mark. Every other line (another
+// script, bytes that are not UTF-8, digits, hyphens, apostrophes, a blank inside) is skipped.
 class WordList {
 public:
     class Reader;
@@ -36,7 +38,10 @@ public:
     WordList() = default;
 
     // The words of a whole text at once.
-    static WordList read(std::string_view text);
+    static WordList read(std::string_view text, const Alphabet& alphabet = alphabetOf("en"));
+
+    // The letters the words are played in.
+    const Alphabet& alphabet() const { return *alphabet_; }
 
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
@@ -60,6 +65,7 @@ private:
     std::vector<std::size_t> marks_;  // where word kMarkEvery * j starts
     std::size_t skipped_ = 0;
     std::size_t firstSkippedLine_ = 0;
+    const Alphabet* alphabet_ = &alphabetOf("en");
 };
 
 // Reads a word list from a file's bytes as they arrive, a piece at a time, in a small buffer of its
@@ -67,7 +73,11 @@ private:
 // size of the text; the pieces may split a line anywhere.
 class WordList::Reader {
 public:
-    Reader();
+    explicit Reader(const Alphabet& alphabet = alphabetOf("en"));
+
+    // The letters of the text, where they are known only once its first bytes are in space():
+    // before the first call to filled().
+    void setAlphabet(const Alphabet& alphabet) { list_.alphabet_ = &alphabet; }
 
     // The whole text will be about this long; saves growing the list as it is read.
     void reserve(std::size_t bytes);

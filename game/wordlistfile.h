@@ -10,6 +10,9 @@ struct WordListFile {
     std::string error;  // empty when the whole file was read; else why not, in plain words
 };
 
-// Reads the word list file at path, a piece at a time, straight into the list. Never throws: a
-// file too large to be a list, or too large for the memory there is, gives an error instead.
-WordListFile readWordListFile(const std::filesystem::path& path);
+// Reads the word list file at path, a piece at a time, straight into the list, in the letters of
+// alphabet; with none given, in those its first piece is written in (see alphabetOfText), by the
+// player's languages. Never throws: a file too large to be a list, or too large for the memory
+// there is, gives an error instead.
+WordListFile readWordListFile(const std::filesystem::path& path,
+                              const Alphabet* alphabet = nullptr);

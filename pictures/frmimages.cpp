@@ -40,3 +40,16 @@ const platform::Picture& frmImages::picHang(int s) const {
     }
     return stage;
 }
+
+const platform::Picture& frmImages::picLetter(char32_t letter) const {
+    if (letter >= U'A' && letter <= U'Z') {
+        return picLet(int(letter - U'A'));
+    }
+    platform::Picture& picture = picMore_[letter];
+    if (picture.isNull()) {
+        char name[32];
+        std::snprintf(name, sizeof name, "letter_u%04x", unsigned(letter));
+        picture = load(name);
+    }
+    return picture;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "platform/picture.h"
 
@@ -15,6 +16,8 @@ public:
         return picLet_.at(std::size_t(k));
     }                                               // 0 <= k < 26
     const platform::Picture& picHang(int s) const;  // 0 <= s <= 6
+    // The picture of any letter of the game's alphabets, upper case: A to Z are picLet's.
+    const platform::Picture& picLetter(char32_t letter) const;
 
     static constexpr int kStages = 7;
 
@@ -26,4 +29,7 @@ private:
     // Each stage is decoded when a game first reaches it: the first board needs only the empty
     // gallows, and each stage is a large picture to make before it shows.
     mutable std::array<platform::Picture, kStages> picHang_;
+    // The letters of the other alphabets, each decoded when a board first shows it: most players
+    // never see one of them.
+    mutable std::map<char32_t, platform::Picture> picMore_;
 };

@@ -190,16 +190,20 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    const bool plain = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
-    char pressed = 0;
-    if (plain && key >= Qt::Key_A && key <= Qt::Key_Z) {
-        pressed = char('A' + (key - Qt::Key_A));
-    } else if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        pressed = '\n';
+    const bool plain = (event->modifiers() &
+                        ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier)) == 0;
+    std::string pressed;
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        pressed = "\n";
     } else if (plain && key == Qt::Key_Space) {
-        pressed = ' ';
+        pressed = " ";
+    } else if (plain && event->text().size() > 0 && event->text().at(0).isLetter()) {
+        // What the key typed, in the player's keyboard layout: é, ñ, ж.
+        pressed = event->text().toStdString();
+    } else if (plain && key >= Qt::Key_A && key <= Qt::Key_Z) {
+        pressed = std::string(1, char('A' + (key - Qt::Key_A)));  // a key sent without its text
     }
-    if (pressed == 0 || !keyHandler) {
+    if (pressed.empty() || !keyHandler) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -375,7 +379,7 @@ void Form::setAccessibleDescription(const std::string& description) {
 
 QWidget* Form::widget() const { return window_.get(); }
 
-void Form::onKey(std::function<void(char key)> handler) {
+void Form::onKey(std::function<void(const std::string& key)> handler) {
     window_->keyHandler = std::move(handler);
 }
 

@@ -73,11 +73,12 @@ public:
     // one, a place that is not one) it stays where it is.
     void restorePlace(const std::string& place);
 
-    // Keys pressed while the window is active and no control takes them: 'A' to 'Z' for a
-    // letter key in either case, '\n' for Enter or Return, ' ' for Space. Others are ignored.
+    // Keys pressed while the window is active and no control takes them: the character a key
+    // types, in UTF-8 as it typed it ("a", "É", "ж"), "\n" for Enter or Return, " " for Space.
+    // Keys that type nothing, or with Ctrl or Alt held, are ignored.
     // A letter control under the keyboard's focus mark takes Space and Enter itself, as a press,
     // and the arrow keys, which move the mark.
-    void onKey(std::function<void(char key)> handler);
+    void onKey(std::function<void(const std::string& key)> handler);
 
 private:
     std::unique_ptr<FormWidget> window_;

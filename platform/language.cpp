@@ -1,8 +1,11 @@
 #include "language.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QString>
 #include <QTranslator>
 #include <memory>
@@ -76,6 +79,18 @@ std::string fill(const std::string& text, std::initializer_list<std::string> arg
 }
 
 std::string language() { return translations().language; }
+
+std::vector<std::string> desktopLanguages() {
+    std::vector<std::string> out;
+    for (const QString& name : QLocale::system().uiLanguages()) {
+        const std::string two =
+            name.section(QRegularExpression("[-_]"), 0, 0).toLower().toStdString();
+        if (!two.empty() && std::find(out.begin(), out.end(), two) == out.end()) {
+            out.push_back(two);
+        }
+    }
+    return out;
+}
 
 void installTranslations() {
     // The game's own texts are looked up through translated(); only Qt's own (the file dialog,

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -26,6 +27,10 @@ std::string fill(const std::string& text, std::initializer_list<std::string> arg
 
 // The player's language, as two letters ("fr"), where the game speaks it; "en" otherwise.
 std::string language();
+
+// Every language the player's desktop names, first first, as two letters ("uk"), whether or not
+// the game speaks it: the letters of a word list follow them.
+std::vector<std::string> desktopLanguages();
 
 // For the application object: Qt's own texts in the player's language too.
 void installTranslations();

@@ -46,7 +46,7 @@ class FormWidget final : public QWidget {
 public:
     explicit FormWidget(Rect board) : board_(board), boardWidth_(board.width) {}
 
-    std::function<void(char)> keyHandler;
+    std::function<void(const std::string&)> keyHandler;
     std::function<void()> closeHandler;
 
     // Puts the window at place (its client area), maximized or not, where that lies whole on a

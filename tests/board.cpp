@@ -16,20 +16,23 @@
 
 namespace {
 
-QChar letterShown(const QWidget* control) {
+// The letter a control shows, of any of the game's alphabets; "_" for a blank tile.
+QString letterShown(const QWidget* control) {
     const platform::Picture* shown = platform::shownPicture(control);
     if (shown == nullptr) {
-        return '!';
+        return "!";
     }
     if (shown->sameAs(frmImages::store().picBlank())) {
-        return '_';
+        return "_";
     }
-    for (int k = 0; k < 26; ++k) {
-        if (shown->sameAs(frmImages::store().picLet(k))) {
-            return QChar('A' + k);
+    for (const Alphabet* alphabet : alphabets()) {
+        for (const char32_t letter : alphabet->letters) {
+            if (shown->sameAs(frmImages::store().picLetter(letter))) {
+                return QString::fromStdString(utf8(letter));
+            }
         }
     }
-    return '?';
+    return "?";
 }
 
 }  // namespace
@@ -102,14 +105,15 @@ Board GameFixture::board() const {
             b.tiles += letterShown(t);
         }
     }
-    for (int k = 0; k < 26; ++k) {
+    // Every button there is: 26 on an English board, as many as its letters on another.
+    for (int k = 0; k < 26 || letterButton(k) != nullptr; ++k) {
         const QWidget* button = letterButton(k);
         if (button == nullptr || button->isHidden()) {
             b.letters += '-';
-        } else if (letterShown(button) != QChar('A' + k)) {
+        } else if (letterShown(button) != button->accessibleName()) {
             b.letters += '?';
         } else {
-            b.letters += button->isEnabled() ? QChar('A' + k) : QChar('#');
+            b.letters += button->isEnabled() ? button->accessibleName() : QString('#');
         }
     }
     const platform::Picture* hanging = platform::shownPicture(gallows());
@@ -130,17 +134,23 @@ void GameFixture::clickAgain() const { QTest::mouseClick(again(), Qt::LeftButton
 
 QRect tilePlace(int i) { return QRect(144 + 18 * i, 136, 16, 25); }
 
-QRect buttonPlace(int k) {
-    return k < 13 ? QRect(136 + 18 * k, 16, 16, 23) : QRect(136 + 18 * (k - 13), 40, 16, 23);
+QRect buttonPlace(int k, int n) {
+    const int firstRow = n / 2;  // the second row is the longer
+    return k < firstRow ? QRect(136 + 18 * k, 16, 16, 23)
+                        : QRect(136 + 18 * (k - firstRow), 40, 16, 23);
 }
 
-void checkFirstBoard(const GameFixture& fixture) {
+void checkFirstBoard(const GameFixture& fixture, const Alphabet& alphabet) {
     const frmScrivlet& game = fixture.game();
-    const int n = int(game.secretWordNow().size());
+    const int n = int(lettersOf(game.secretWordNow()).size());
     const Board board = fixture.board();
+    QString letters;
+    for (int k = 0; k < alphabet.size(); ++k) {
+        letters += QString::fromStdString(alphabet.letter(k));
+    }
     QCOMPARE(board.tiles, QString(n, '_'));
     QCOMPARE(board.tileCount, n);
-    QCOMPARE(board.letters, QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    QCOMPARE(board.letters, letters);
     QCOMPARE(board.stage, 0);
     QVERIFY(!board.again);
     QCOMPARE(game.lettersLeftNow(), n);
@@ -148,18 +158,27 @@ void checkFirstBoard(const GameFixture& fixture) {
     for (int i = 0; i < n; ++i) {
         QCOMPARE(fixture.tile(i)->geometry(), tilePlace(i));
     }
-    for (int k = 0; k < 26; ++k) {
-        QCOMPARE(fixture.letterButton(k)->geometry(), buttonPlace(k));
+    for (int k = 0; k < alphabet.size(); ++k) {
+        QCOMPARE(fixture.letterButton(k)->geometry(), buttonPlace(k, alphabet.size()));
     }
 }
 
 void win(GameFixture& fixture) {
-    const std::string word = fixture.game().secretWordNow();
-    for (char c : word) {
-        if (!fixture.letterButton(c - 'A')->isHidden()) {
-            fixture.click(c);
+    for (const std::string& letter : lettersOf(fixture.game().secretWordNow())) {
+        QWidget* button = fixture.letterButton(fixture.buttonOf(letter));
+        if (!button->isHidden()) {
+            QTest::mouseClick(button, Qt::LeftButton);
         }
     }
+}
+
+int GameFixture::buttonOf(const std::string& letter) const {
+    for (int k = 0; QWidget* button = letterButton(k); ++k) {
+        if (button->accessibleName() == QString::fromStdString(letter)) {
+            return k;
+        }
+    }
+    return -1;
 }
 
 namespace {

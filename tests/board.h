@@ -35,7 +35,8 @@ private:
 
 // The board as a player sees it, in short strings:
 //   tiles   one character a tile, in order: its letter, or '_' while blank;
-//   letters one character a button, A to Z: its letter while it can be clicked, '-' when hidden,
+//   letters one character a button, in order (A to Z on an English board): its letter while it
+//           can be clicked, '-' when hidden,
 //           '#' when shown but disabled; '?' for a button that shows the wrong picture;
 //   stage   the gallows stage shown, or -1.
 struct Board {
@@ -83,6 +84,8 @@ public:
 
     Board board() const;
     QWidget* letterButton(int k) const;
+    // The button a screen reader names so ("Ñ"), or -1.
+    int buttonOf(const std::string& letter) const;
     QWidget* tile(int i) const;
     QWidget* gallows() const;
     QWidget* again() const;
@@ -155,10 +158,11 @@ void win(GameFixture& fixture);
 // The process's resident memory, in bytes.
 long residentBytes();
 
-// Where the first board puts tile i and letter button k, in pixels.
+// Where the first board puts tile i and letter button k of a board of n letters, in pixels.
 QRect tilePlace(int i);
-QRect buttonPlace(int k);
+QRect buttonPlace(int k, int n = 26);
 
 // Fails the running test unless the board is the first board of the current word: the gallows
-// empty, every tile blank and in place, all 26 buttons in place and ready, "PLAY AGAIN" hidden.
-void checkFirstBoard(const GameFixture& fixture);
+// empty, every tile blank and in place, a button for every letter of the alphabet in place and
+// ready, "PLAY AGAIN" hidden.
+void checkFirstBoard(const GameFixture& fixture, const Alphabet& alphabet = alphabetOf("en"));

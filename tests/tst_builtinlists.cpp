@@ -17,8 +17,10 @@ namespace {
 
 QString dataFile(const QString& name) { return QString(SCRIVLET_DATA_DIR) + "/" + name; }
 
-WordList readList(const QString& path) {
-    WordListFile file = readWordListFile(path.toStdString());
+// A list read in the letters A to Z, as the script that makes the lists measures and filters
+// them, unless the test names the alphabet the game plays it in.
+WordList readList(const QString& path, const Alphabet& alphabet = alphabetOf("en")) {
+    WordListFile file = readWordListFile(path.toStdString(), &alphabet);
     if (!file.error.empty()) {
         qWarning("%s: %s", qPrintable(path), file.error.c_str());
     }
@@ -395,23 +397,32 @@ private Q_SLOTS:
     void gameOnEachList_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("language");
         QTest::newRow("English, easy") << "words/en-easy.txt"
-                                       << "built-in:en-easy";
+                                       << "built-in:en-easy"
+                                       << "en";
         QTest::newRow("English, medium") << "words.txt"
-                                         << "built-in";
+                                         << "built-in"
+                                         << "en";
         QTest::newRow("English, hard") << "words/en-hard.txt"
-                                       << "built-in:en-hard";
+                                       << "built-in:en-hard"
+                                       << "en";
         QTest::newRow("Français") << "words/fr.txt"
-                                  << "built-in:fr";
+                                  << "built-in:fr"
+                                  << "fr";
         QTest::newRow("Deutsch") << "words/de.txt"
-                                 << "built-in:de";
+                                 << "built-in:de"
+                                 << "de";
         QTest::newRow("Español") << "words/es.txt"
-                                 << "built-in:es";
+                                 << "built-in:es"
+                                 << "es";
     }
 
     void gameOnEachList() {
         QFETCH(QString, file);
         QFETCH(QString, id);
+        QFETCH(QString, language);
+        const Alphabet& alphabet = alphabetOf(language.toStdString());
         const QString name = QTest::currentDataTag();
         GameFixture fixture("ox\r\n", {0.0, 0.61803});
         copyBuiltInLists(fixture.folder());
@@ -426,9 +437,9 @@ private Q_SLOTS:
         QCOMPARE(fixture.game().secretWordNow(), first);
         win(fixture);
         fixture.clickAgain();
-        const std::string word = readList(fixture.folder() + "/" + file).pick(0.61803);
+        const std::string word = readList(fixture.folder() + "/" + file, alphabet).pick(0.61803);
         QCOMPARE(fixture.game().secretWordNow(), word);
-        checkFirstBoard(fixture);
+        checkFirstBoard(fixture, alphabet);
         win(fixture);
         QCOMPARE(fixture.messages.size(), 2);
         // The first game was the medium list's, whichever list the second was on.

@@ -1,4 +1,5 @@
 // The word list reader and the pick, over real files in a temporary folder.
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,7 +28,8 @@ namespace {
 }
 
 // Writes bytes to words.txt in dir and reads it back as the game does.
-WordList readThrough(const QTemporaryDir& dir, const QByteArray& bytes) {
+WordList readThrough(const QTemporaryDir& dir, const QByteArray& bytes,
+                     const Alphabet* alphabet = nullptr) {
     const QString path = dir.filePath("words.txt");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -36,7 +38,7 @@ WordList readThrough(const QTemporaryDir& dir, const QByteArray& bytes) {
         return {};
     }
     file.close();
-    WordListFile reading = readWordListFile(path.toStdString());
+    WordListFile reading = readWordListFile(path.toStdString(), alphabet);
     if (!reading.error.empty()) {
         qWarning("cannot read %s: %s", qPrintable(path), reading.error.c_str());
     }
@@ -44,8 +46,9 @@ WordList readThrough(const QTemporaryDir& dir, const QByteArray& bytes) {
 }
 
 // Feeds bytes to a reader in pieces of the given size, as short reads would.
-WordList readInPieces(const QByteArray& bytes, std::size_t piece) {
-    WordList::Reader reader;
+WordList readInPieces(const QByteArray& bytes, std::size_t piece,
+                      const Alphabet& alphabet = alphabetOf("en")) {
+    WordList::Reader reader(alphabet);
     for (qsizetype at = 0; at < bytes.size();) {
         const std::size_t n =
             std::min({piece, reader.space().size(), std::size_t(bytes.size() - at)});
@@ -205,6 +208,216 @@ private Q_SLOTS:
             QTEST(int(pieces.skipped()), "skipped");
             QTEST(int(pieces.firstSkippedLine()), "firstSkipped");
         }
+    }
+
+    // Each language's words in its own letters: German writes its umlauts as two letters, Spanish
+    // keeps Ñ, the Cyrillic and Greek alphabets play their own capitals; a letter its alphabet
+    // has not is no letter there.
+    void alphabets_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("skipped");
+        QTest::newRow("German umlauts") << "de" << QByteArray("König\nÄrger\nstraße\nÜBEL\nöl\n")
+                                        << "KOENIG,AERGER,STRASSE,UEBEL,OEL" << 0;
+        QTest::newRow("German umlaut written apart")
+            << "de" << QByteArray("Ko\xCC\x88nig\nA\xCC\x88rger\n") << "KOENIG,AERGER" << 0;
+        QTest::newRow("German other accents") << "de" << QByteArray("Café\n") << "CAFE" << 0;
+        QTest::newRow("English umlauts")
+            << "en" << QByteArray("König\nniño\n") << "KONIG,NINO" << 0;
+        QTest::newRow("French accents")
+            << "fr" << QByteArray("été\nçà\nNoël\n") << "ETE,CA,NOEL" << 0;
+        QTest::newRow("Spanish eñe")
+            << "es" << QByteArray("niño\nNIÑO\nnin\xCC\x83o\nnino\n") << "NIÑO,NIÑO,NIÑO,NINO" << 0;
+        QTest::newRow("Spanish other accents")
+            << "es" << QByteArray("pingüino\ncanción\n") << "PINGUINO,CANCION" << 0;
+        QTest::newRow("Russian") << "ru" << QByteArray("Жук\nёлка\nи\xCC\x86од\nзамо\xCC\x81к\n")
+                                 << "ЖУК,ЁЛКА,ЙОД,ЗАМОК" << 0;
+        QTest::newRow("Russian: Latin letters are none")
+            << "ru" << QByteArray("cat\nкот\nкоt\n") << "КОТ" << 2;
+        QTest::newRow("Ukrainian")
+            << "uk" << QByteArray("ґанок\nЇжак\nєнот\nрыба\n") << "ҐАНОК,ЇЖАК,ЄНОТ" << 1;
+        QTest::newRow("Bulgarian") << "bg" << QByteArray("път\nёж\n") << "ПЪТ" << 1;
+        QTest::newRow("Greek") << "el" << QByteArray("θάλασσα\nΆνθρωπος\nλόγος\nπρωτεΐνη\n")
+                               << "ΘΑΛΑΣΣΑ,ΑΝΘΡΩΠΟΣ,ΛΟΓΟΣ,ΠΡΩΤΕΙΝΗ" << 0;
+        QTest::newRow("Greek: Cyrillic letters are none")
+            << "el" << QByteArray("кот\nγάτα\n") << "ΓΑΤΑ" << 1;
+        // Counted in tiles, not bytes: 64 Cyrillic letters take 128 bytes and are a word.
+        QTest::newRow("64 tiles of two bytes")
+            << "ru" << QByteArray("ж").repeated(64) + "\n" + QByteArray("ж").repeated(65) + "\nок\n"
+            << QString("Ж").repeated(64) + ",ОК" << 1;
+        QTest::newRow("64 Spanish tiles") << "es" << QByteArray("ñ").repeated(64) + "\n"
+                                          << QString("Ñ").repeated(64) << 0;
+    }
+
+    void alphabets() {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, file);
+        const Alphabet& alphabet = alphabetOf(language.toStdString());
+        QTemporaryDir dir;
+        const WordList reading = readThrough(dir, file, &alphabet);
+        QCOMPARE(&reading.alphabet(), &alphabet);
+        QTEST(joined(reading), "words");
+        QTEST(int(reading.skipped()), "skipped");
+        for (std::size_t piece : {1, 2, 3}) {
+            const WordList pieces = readInPieces(file, piece, alphabet);
+            QTEST(joined(pieces), "words");
+            QTEST(int(pieces.skipped()), "skipped");
+        }
+    }
+
+    // A plain list says nothing of its language: its letters tell the script, and the player's
+    // languages, else the letters only one language has, tell which alphabet of it.
+    void alphabetOfAList_data() {
+        QTest::addColumn<QByteArray>("sample");
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("alphabet");
+        QTest::newRow("Latin, an English player")
+            << QByteArray("apple\nKönig\n") << QStringList{"en"} << "en";
+        QTest::newRow("Latin, a German player")
+            << QByteArray("apple\n") << QStringList{"de", "en"} << "de";
+        QTest::newRow("Latin, a Spanish player second")
+            << QByteArray("niño\n") << QStringList{"fr", "es"} << "en";
+        QTest::newRow("Latin, a Russian player")
+            << QByteArray("apple\n") << QStringList{"ru"} << "en";
+        QTest::newRow("Russian letters") << QByteArray("кот\nрыба\n") << QStringList{"en"} << "ru";
+        QTest::newRow("Ukrainian letters")
+            << QByteArray("кіт\nїжак\n") << QStringList{"en"} << "uk";
+        QTest::newRow("Bulgarian letters")
+            << QByteArray("път\nкъща\n") << QStringList{"en"} << "bg";
+        QTest::newRow("Cyrillic, a Ukrainian player")
+            << QByteArray("кот\n") << QStringList{"uk", "en"} << "uk";
+        QTest::newRow("Greek letters") << QByteArray("θάλασσα\n") << QStringList{"de"} << "el";
+        QTest::newRow("mostly Cyrillic") << QByteArray("ok\nкошка\n") << QStringList{"en"} << "ru";
+        QTest::newRow("nothing yet") << QByteArray() << QStringList{"es"} << "es";
+        QTest::newRow("cut inside a letter") << QByteArray("кот\xD0") << QStringList{} << "ru";
+    }
+
+    void alphabetOfAList() {
+        QFETCH(QByteArray, sample);
+        QFETCH(QStringList, languages);
+        std::vector<std::string> names;
+        for (const QString& language : languages) {
+            names.push_back(language.toStdString());
+        }
+        const Alphabet& alphabet = alphabetOfText(sample.toStdString(), names);
+        QTEST(QString::fromUtf8(alphabet.language.data(), qsizetype(alphabet.language.size())),
+              "alphabet");
+    }
+
+    // What a key or a typed word plays as on each board.
+    void fold_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plays");
+        QTest::newRow("é in English") << "en"
+                                      << "é"
+                                      << "E";
+        QTest::newRow("ç in French") << "fr"
+                                     << "ç"
+                                     << "C";
+        QTest::newRow("ñ in Spanish") << "es"
+                                      << "ñ"
+                                      << "Ñ";
+        QTest::newRow("ñ in English") << "en"
+                                      << "ñ"
+                                      << "N";
+        QTest::newRow("ä in German") << "de"
+                                     << "ä"
+                                     << "AE";
+        QTest::newRow("ж in Russian") << "ru"
+                                      << "ж"
+                                      << "Ж";
+        QTest::newRow("ж in English") << "en"
+                                      << "ж"
+                                      << "";
+        QTest::newRow("a in Russian") << "ru"
+                                      << "a"
+                                      << "";
+        QTest::newRow("ς in Greek") << "el"
+                                    << "ς"
+                                    << "Σ";
+        QTest::newRow("a digit") << "en"
+                                 << "7"
+                                 << "";
+        QTest::newRow("a word") << "uk"
+                                << "їжак"
+                                << "ЇЖАК";
+        QTest::newRow("a mark alone") << "en"
+                                      << "\u0301"
+                                      << "";
+    }
+
+    void fold() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        const std::string folded = alphabetOf(language.toStdString()).fold(text.toStdString());
+        QTEST(QString::fromStdString(folded), "plays");
+    }
+
+    // Every board's letters, as many as its language has, each once.
+    void boards_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("English") << "en"
+                                 << "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        QTest::newRow("German") << "de"
+                                << "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        QTest::newRow("Spanish") << "es"
+                                 << "ABCDEFGHIJKLMNOPQRSTUVWXYZÑ";
+        QTest::newRow("Russian") << "ru"
+                                 << "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+        QTest::newRow("Ukrainian") << "uk"
+                                   << "АБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯ";
+        QTest::newRow("Bulgarian") << "bg"
+                                   << "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯ";
+        QTest::newRow("Greek") << "el"
+                               << "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ";
+    }
+
+    void boards() {
+        QFETCH(QString, language);
+        QFETCH(QString, letters);
+        const Alphabet& alphabet = alphabetOf(language.toStdString());
+        QString board;
+        for (int k = 0; k < alphabet.size(); ++k) {
+            board += QString::fromStdString(alphabet.letter(k));
+        }
+        QCOMPARE(board, letters);
+    }
+
+    // Debian's Ukrainian and Bulgarian word lists play in their own alphabets, found from their
+    // letters alone: every line of letters of the language is a word.
+    void debianCyrillicLists_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("wukrainian") << "/usr/share/dict/ukrainian"
+                                    << "uk";
+        QTest::newRow("wbulgarian") << "/usr/share/dict/bulgarian"
+                                    << "bg";
+    }
+
+    void debianCyrillicLists() {
+        QFETCH(QString, path);
+        QFETCH(QString, language);
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly),
+                 "needs Debian's wukrainian and wbulgarian (scripts/deps test)");
+        const Alphabet& alphabet = alphabetOf(language.toStdString());
+        std::size_t words = 0;
+        // A line at a time: the list held whole as lines would leave the heap grown for the
+        // tests after this one.
+        while (!file.atEnd()) {
+            const QString word = QString::fromUtf8(file.readLine()).trimmed().toUpper();
+            words += !word.isEmpty() && std::all_of(word.begin(), word.end(), [&](QChar c) {
+                return alphabet.index(c.unicode()) >= 0;
+            });
+        }
+        const WordListFile reading = readWordListFile(path.toStdString());
+        QCOMPARE(QString::fromStdString(reading.error), QString());
+        QCOMPARE(QString::fromUtf8(reading.words.alphabet().language.data(), 2), language);
+        QCOMPARE(reading.words.size(), words);
+        QVERIFY2(words > 500'000, qPrintable(QString::number(words)));
     }
 
     // Debian's word lists of other languages play as a player's own list: every line of Latin
@@ -439,6 +652,9 @@ private Q_SLOTS:
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
+            // Free memory that the heap kept from earlier tests (a large list read) would hold
+            // the list within any limit.
+            malloc_trim(0);
             rlimit limit{};
             getrlimit(RLIMIT_AS, &limit);
             limit.rlim_cur = rlim_t(virtualBytes() + (16 << 20));

@@ -42,6 +42,21 @@ def blank_tile():
 REDS = [(255, 96, 88), (236, 52, 44), (214, 24, 24), (188, 12, 16), (160, 4, 10), (128, 0, 6), (100, 0, 4)]
 
 
+# The letters of the other alphabets the game has boards for, beyond A to Z: Spanish, Russian,
+# Ukrainian, Bulgarian and Greek (the Cyrillic and Greek capitals that look like Latin ones are
+# drawn too: each board takes its letters from its own font glyphs).
+MORE_LETTERS = (
+    "Ñ"
+    "АБВГҐДЕЁЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+    "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ"
+)
+
+
+def letter_file(ch):
+    # Named by code point beyond A to Z, so that every file name is plain ASCII.
+    return f"letter_{ch.lower()}.gif" if "A" <= ch <= "Z" else f"letter_u{ord(ch):04x}.gif"
+
+
 def letter(ch, rnd):
     # Tall, narrow capitals: drawn at 44 pixels, then stretched to a 40-pixel body (the J's tail
     # hangs lower), about the shape of the 16 x 23 buttons they are shown in.
@@ -52,9 +67,9 @@ def letter(ch, rnd):
     ink = ink.crop(ink.getbbox())
     cap = font.getbbox("H")[3] - font.getbbox("H")[1]
     body_h = round(ink.size[1] * 40 / cap)
-    width = 18 if ch == "I" else min(42, max(18, round(ink.size[0] * 1.25) + 2))
+    width = 18 if ch in "IІΙ" else min(42, max(18, round(ink.size[0] * 1.25) + 2))
     ink = ink.resize((width - 2, body_h), Image.LANCZOS)
-    if ch == "I":
+    if ch in "IІΙ":
         # A bare bar would read as a block once squeezed into a button: give the I its serifs.
         ink = Image.new("L", (width - 2, body_h), 0)
         bar = ImageDraw.Draw(ink)
@@ -63,6 +78,9 @@ def letter(ch, rnd):
         bar.rectangle([0, body_h - 6, width - 3, body_h - 1], fill=255)
 
     height = rnd.randint(50, 56) if ch != "J" else 56
+    if not "A" <= ch <= "Z":
+        # Room below a letter with marks above it or a foot below the line (Ё, Д) for its drops.
+        height = max(height, body_h + 10)
     solid = Image.new("L", (width, height), 0)
     solid.paste(ink.point(lambda a: 255 if a >= 110 else 0), (1, 1))
     px = solid.load()
@@ -104,7 +122,7 @@ def letter(ch, rnd):
                     shade = min(len(REDS), shade + 1)
                 out[x, y] = shade
     img.info["transparency"] = 0
-    save_gif(img, OUT / f"letter_{ch.lower()}.gif", b"GIF89a")
+    save_gif(img, OUT / letter_file(ch), b"GIF89a")
     return width, height
 
 
@@ -164,6 +182,8 @@ def main():
     for k in range(26):
         ch = chr(65 + k)
         print(ch, *letter(ch, random.Random(k)))
+    for ch in MORE_LETTERS:
+        print(ch, *letter(ch, random.Random(ord(ch))))
     for s in range(7):
         gallows(s)
     icon()
