@@ -106,9 +106,8 @@ Board GameFixture::board() const {
         }
     }
     // Every button there is: 26 on an English board, as many as its letters on another.
-    for (int k = 0; k < 26 || letterButton(k) != nullptr; ++k) {
-        const QWidget* button = letterButton(k);
-        if (button == nullptr || button->isHidden()) {
+    for (int k = 0; const QWidget* button = letterButton(k); ++k) {
+        if (button->isHidden()) {
             b.letters += '-';
         } else if (letterShown(button) != button->accessibleName()) {
             b.letters += '?';
