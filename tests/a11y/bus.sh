@@ -24,4 +24,12 @@ if ! kill -0 "$game_pid" 2>/dev/null; then
   echo "FAIL the game ended during the run, with status $?: $(cat "$work/out")"
   status=1
 fi
+kill "$game_pid" 2>/dev/null
+
+# A list in another alphabet: its buttons are heard by their own letters.
+printf '\xd0\xba\xd0\xbe\xd1\x82\n' >"$work/russian.txt"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME="$work/config" "$work/game/scrivlet" "$work/russian.txt" \
+  >"$work/out" 2>&1 &
+pids+=($!)
+/usr/bin/python3 "$here/letters.py" $! || status=1
 exit $status
