@@ -236,6 +236,7 @@ bool frmScrivlet::ReadWordList(const std::filesystem::path& listPath) {
                     "only"),
                 {path});
         } else {
+            skippedNote = SkippedNote(reading);
             wordList = std::move(reading);
             wordListPath = listPath;
             wordListName = ListName(listPath);
@@ -316,9 +317,30 @@ void frmScrivlet::mnuOpen_Click() {
     }
     // Nothing on the board changes until the next game, so the player is told it took.
     if (chosen && UseWordList(fullPath(*chosen))) {
-        Tell(fill(translated("frmScrivlet", "The words of %1 are played from the next game on."),
-                  {wordListPath.string()}));
+        const std::string took =
+            fill(translated("frmScrivlet", "The words of %1 are played from the next game on."),
+                 {wordListPath.string()});
+        Tell(skippedNote.empty() ? took : took + "\n\n" + skippedNote);
     }
+}
+
+// What a player who chose a list needs to know of the lines it skipped: how many, and the first,
+// so that a teacher can mend it ("ice cream" is two words).
+std::string frmScrivlet::SkippedNote(const WordList& reading) {
+    if (reading.skipped() == 0) {
+        return {};
+    }
+    const int skipped = int(std::min(reading.skipped(), std::size_t(INT_MAX)));
+    const std::string line = std::to_string(reading.firstSkippedLine());
+    if (reading.firstSkippedText().empty()) {
+        return fill(
+            translated("frmScrivlet", "%n line(s) skipped, the first is line %1, a blank one",
+                       nullptr, skipped),
+            {line});
+    }
+    return fill(
+        translated("frmScrivlet", "%n line(s) skipped, the first is line %1: %2", nullptr, skipped),
+        {line, reading.firstSkippedText()});
 }
 
 void frmScrivlet::mnuList_Click(std::size_t i) {

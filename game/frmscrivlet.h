@@ -49,6 +49,7 @@ private:
     std::string ListForPlayer()
         const;  // the words of the game in play, as the player reads of them
     bool UseWordList(const std::filesystem::path& path);
+    static std::string SkippedNote(const WordList& reading);
     void MarkChosenList();
     void Score(bool won);
     void mnuOpen_Click();
@@ -94,6 +95,7 @@ private:
     std::string unreadableNote;   // what follows when that choice cannot be read
     WordList wordList;            // the words of the last good reading of a list
     std::string wordListName;     // that list, as the record names it
+    std::string skippedNote;      // what it skipped, as the player is told
     std::string gameList;         // the list of the game in play, as the record names it
     platform::RandomSource& random;
 

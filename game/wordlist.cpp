@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -71,6 +72,26 @@ std::size_t shorten(const char* line, std::size_t length, char* into) {
         into[out++] = ' ';
     }
     return out;
+}
+
+// A skipped line as the player may be shown it: without the blanks around it, cut at a
+// character's start where it is long.
+std::string shown(const char* line, std::size_t length) {
+    while (length > 0 && classOf(line[0]) == kBlank) {
+        ++line;
+        --length;
+    }
+    while (length > 0 && classOf(line[length - 1]) == kBlank) {
+        --length;
+    }
+    if (length <= WordList::kShownBytes) {
+        return std::string(line, length);
+    }
+    std::size_t cut = WordList::kShownBytes;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return std::string(line, cut) + "…";
 }
 
 }  // namespace
@@ -145,6 +166,7 @@ void WordList::Reader::take(std::size_t size, bool last) {
     std::size_t end = size;
     std::array<char, kCarry> unfinished{};
     std::size_t kept = 0;
+    std::optional<std::string> carriedStart;
     if (!last) {
         while (end > at && classOf(text[end - 1]) != kLineEnd) {
             --end;
@@ -153,12 +175,32 @@ void WordList::Reader::take(std::size_t size, bool last) {
         if (end == size && end > at && text[end - 1] == '\r') {
             afterCR_ = true;
         }
+        if (kept == 1 && unfinished[0] == kUnplayable) {
+            carriedStart = keepUnplayable(text + end, size - end);
+        }
     }
     if (end > at) {
-        takeLines(text, at, end);
+        takeLines(text, at, end);  // the line carried before this piece may be one of them
+    }
+    if (carriedStart) {
+        unplayableStart_ = std::move(*carriedStart);
     }
     std::memcpy(text, unfinished.data(), kept);
     carried_ = kept;
+}
+
+// The carried line stands for no more than the fact that it is no word; what the player may be
+// shown of it is kept apart, up to a little more than is shown.
+std::string WordList::Reader::keepUnplayable(const char* line, std::size_t length) const {
+    std::string start;
+    if (length > 0 && line[0] == kUnplayable) {
+        start = unplayableStart_;  // it goes on from the last piece, whose part is kept already
+        ++line;
+        --length;
+    }
+    const std::size_t room = kShownBytes + 8 - std::min(start.size(), kShownBytes + 8);
+    start.append(line, std::min(length, room));
+    return start;
 }
 
 // The lines in text[at, end), which ends with a line end unless it is the last of the text.
@@ -235,11 +277,15 @@ void WordList::Reader::takeLines(char* text, std::size_t at, std::size_t end) {
             *out++ = '\n';
         } else {
             out = begin;
-            if (list_.skipped_++ == 0) {
-                list_.firstSkippedLine_ = lines;
-            }
             while (classOf(text[at]) != kLineEnd) {
                 ++at;
+            }
+            if (list_.skipped_++ == 0) {
+                list_.firstSkippedLine_ = lines;
+                const bool carried = std::memchr(text + start, kUnplayable, at - start) != nullptr;
+                list_.firstSkippedText_ =
+                    carried ? shown(unplayableStart_.data(), unplayableStart_.size())
+                            : shown(text + start, at - start);
             }
         }
         at += (text[at] == '\r' && text[at + 1] == '\n') ? 2 : 1;

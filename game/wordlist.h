@@ -53,6 +53,12 @@ public:
 
     std::size_t skipped() const { return skipped_; }                    // unplayable lines
     std::size_t firstSkippedLine() const { return firstSkippedLine_; }  // from 1; 0 for none
+    // What that line holds, without the blanks around it, cut at kShownBytes bytes (then it ends
+    // in "…"), as written (it need not be UTF-8); empty for a blank line.
+    const std::string& firstSkippedText() const { return firstSkippedText_; }
+
+    // The most of a skipped line that is kept to show the player.
+    static constexpr std::size_t kShownBytes = 60;
 
 private:
     // Every so many words the list notes where one starts: finding any word then takes a few
@@ -65,6 +71,7 @@ private:
     std::vector<std::size_t> marks_;  // where word kMarkEvery * j starts
     std::size_t skipped_ = 0;
     std::size_t firstSkippedLine_ = 0;
+    std::string firstSkippedText_;
     const Alphabet* alphabet_ = &alphabetOf("en");
 };
 
@@ -103,12 +110,14 @@ private:
     void take(std::size_t size, bool last);
     void takeLines(char* text, std::size_t at, std::size_t end);
     void makeRoom(std::size_t bytes);
+    std::string keepUnplayable(const char* line, std::size_t length) const;
 
     std::unique_ptr<char[]> buffer_;  // the line carried over, then the piece just filled in
     std::size_t carried_ = 0;         // bytes of the line carried over at the buffer's start
     bool started_ = false;            // past the place where a byte order mark could be
     bool afterCR_ = false;            // the last line taken ended at a CR that ended the piece
     std::size_t lines_ = 0;
-    std::size_t room_ = 0;  // bytes allocated for the words
+    std::size_t room_ = 0;         // bytes allocated for the words
+    std::string unplayableStart_;  // the start of the line carried as unplayable, as written
     WordList list_;
 };

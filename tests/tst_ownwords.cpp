@@ -122,16 +122,31 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("told");
         QTest::addColumn<QString>("nextWord");
+        QTest::addColumn<QString>("skipped");  // what the box says of the lines skipped
         QTest::newRow("a good list") << QByteArray("sphinx\r\n") << ""
-                                     << "SPHINX";
+                                     << "SPHINX"
+                                     << "";
         QTest::newRow("no playable word") << QByteArray("r2d2\r\n") << "has no playable word"
-                                          << "OX";
+                                          << "OX"
+                                          << "";
+        QTest::newRow("a line skipped") << QByteArray("sphinx\r\n  ice cream \r\n") << ""
+                                        << "SPHINX"
+                                        << "1 line skipped: line 2, ice cream";
+        QTest::newRow("lines skipped, a blank one first")
+            << QByteArray("sphinx\n\nT-shirt\nice cream\n") << ""
+            << "SPHINX"
+            << "3 lines skipped, the first is line 2, a blank one";
+        QTest::newRow("a long line cut") << QByteArray("sphinx\n") + QByteArray(70, 'x') + " y\n"
+                                         << ""
+                                         << "SPHINX"
+                                         << "1 line skipped: line 2, " + QString(60, 'x') + "…";
     }
 
     void openWordList() {
         QFETCH(QByteArray, contents);
         QFETCH(QString, told);
         QFETCH(QString, nextWord);
+        QFETCH(QString, skipped);
         GameFixture fixture("ox\r\n");
         const QString mine = fixture.folder() + "/mine.txt";
         writeFile(mine, contents);
@@ -150,8 +165,11 @@ private Q_SLOTS:
         QCOMPARE(fixture.game().secretWordNow(), std::string("OX"));
         if (told.isEmpty()) {
             // Nothing on the board shows it, so the player is told the list took.
-            QCOMPARE(fixture.messages, QList<std::string>{"The words of " + mine.toStdString() +
-                                                          " are played from the next game on."});
+            // And what it skipped, so that a teacher can mend the list.
+            const QString took = "The words of " + mine + " are played from the next game on.";
+            QCOMPARE(fixture.messages,
+                     QList<std::string>{
+                         (skipped.isEmpty() ? took : took + "\n\n" + skipped).toStdString()});
             QCOMPARE(fixture.window()->accessibleDescription(),
                      mine + ": played from the next game on");
         } else {

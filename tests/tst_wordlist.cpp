@@ -210,6 +210,31 @@ private Q_SLOTS:
         }
     }
 
+    // The first skipped line as a player is shown it, whatever pieces the file came in.
+    void firstSkippedText_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << QByteArray("ok\n") << "";
+        QTest::newRow("two words") << QByteArray("ok\n  ice cream\t\r\nT-shirt\n") << "ice cream";
+        QTest::newRow("a blank line") << QByteArray("ok\n \t\nr2d2\n") << "";
+        QTest::newRow("the last line, unended") << QByteArray("ok\nr2d2") << "r2d2";
+        QTest::newRow("long, cut after 60 bytes")
+            << QByteArray("ok\n") + QByteArray(59, 'x') + "é-and-more\n"
+            << QString(59, 'x') + "…";
+        const auto piece = qsizetype(WordList::Reader().space().size());
+        QTest::newRow("longer than a piece")
+            << QByteArray(piece + 10, 'x') + " y\nok" << QString(60, 'x') + "…";
+    }
+
+    void firstSkippedText() {
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        QTEST(QString::fromStdString(readThrough(dir, file).firstSkippedText()), "text");
+        for (std::size_t piece : {1, 2, 5}) {
+            QTEST(QString::fromStdString(readInPieces(file, piece).firstSkippedText()), "text");
+        }
+    }
+
     // Each language's words in its own letters: German writes its umlauts as two letters, Spanish
     // keeps Ñ, the Cyrillic and Greek alphabets play their own capitals; a letter its alphabet
     // has not is no letter there.

@@ -354,5 +354,19 @@ Español: das Rechtschreibwörterbuch RLA-ES</translation>
         <source>New game</source>
         <translation>Neues Spiel</translation>
     </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped, the first is line %1, a blank one</source>
+        <translation>
+            <numerusform>%n Zeile übersprungen: Zeile %1 ist leer</numerusform>
+            <numerusform>%n Zeilen übersprungen, die erste ist Zeile %1 (leer)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped, the first is line %1: %2</source>
+        <translation>
+            <numerusform>%n Zeile übersprungen: Zeile %1, %2</numerusform>
+            <numerusform>%n Zeilen übersprungen, die erste ist Zeile %1: %2</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -48,5 +48,19 @@
             <numerusform>gallows, %n of %1 wrong guesses</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped, the first is line %1, a blank one</source>
+        <translation>
+            <numerusform>%n line skipped: line %1, a blank one</numerusform>
+            <numerusform>%n lines skipped, the first is line %1, a blank one</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped, the first is line %1: %2</source>
+        <translation>
+            <numerusform>%n line skipped: line %1, %2</numerusform>
+            <numerusform>%n lines skipped, the first is line %1: %2</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -354,5 +354,19 @@ Español: el diccionario ortográfico RLA-ES</translation>
         <source>New game</source>
         <translation>Nueva partida</translation>
     </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped, the first is line %1, a blank one</source>
+        <translation>
+            <numerusform>Se ha omitido %n línea: la línea %1, que está vacía</numerusform>
+            <numerusform>Se han omitido %n líneas; la primera es la línea %1, que está vacía</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped, the first is line %1: %2</source>
+        <translation>
+            <numerusform>Se ha omitido %n línea: la línea %1, %2</numerusform>
+            <numerusform>Se han omitido %n líneas; la primera es la línea %1: %2</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

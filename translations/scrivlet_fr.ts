@@ -354,5 +354,19 @@ Español&#xa0;: le dictionnaire orthographique RLA-ES</translation>
         <source>New game</source>
         <translation>Nouvelle partie</translation>
     </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped, the first is line %1, a blank one</source>
+        <translation>
+            <numerusform>%n ligne ignorée, la ligne %1, qui est vide</numerusform>
+            <numerusform>%n lignes ignorées, dont la première est la ligne %1, qui est vide</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped, the first is line %1: %2</source>
+        <translation>
+            <numerusform>%n ligne ignorée, la ligne %1&#xa0;: %2</numerusform>
+            <numerusform>%n lignes ignorées, dont la première est la ligne %1&#xa0;: %2</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
