@@ -59,6 +59,8 @@ frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSo
       imgSpace(form, "imgSpace", platform::ControlArray::Role::Graphic),
       imgLetter(form, "imgLetter", platform::ControlArray::Role::Button),
       cmdAgain(form, "cmdAgain", translated("frmScrivlet", "PLAY AGAIN"), {4800, 1320, 1455, 495}),
+      // Between the letters and the tiles, left of "PLAY AGAIN": it covers nothing of the board.
+      lblNotice(form, "lblNotice", {2040, 1020, 2700, 960}),
       folder(fullPath(programFolder)),
       random(randomSource),
       record(settingsFile) {
@@ -126,6 +128,7 @@ bool frmScrivlet::Load() {
 
 bool frmScrivlet::StartGame() {
     cmdAgain.setVisible(false);
+    lblNotice.setText("");
     if (!ReadWordList(wordListPath) && wordList.empty()) {
         return false;
     }
@@ -196,6 +199,7 @@ void frmScrivlet::OrderForReading() {
     for (int i = 0; i < int(secretLetters.size()); ++i) {
         imgSpace[i].orderNext();
     }
+    lblNotice.orderNext();
     for (int k = 0; k < int(letters.size()); ++k) {
         imgLetter[k].orderNext();
     }
@@ -285,8 +289,15 @@ bool frmScrivlet::UseWordList(const std::filesystem::path& path) {
                   : builtIn                ? std::optional(std::string(kBuiltInLists[*builtIn].id))
                                            : std::optional(path.string()));
     MarkChosenList();
-    Announce((builtIn ? std::string(kBuiltInLists[*builtIn].name) : path.string()) +
-             translated("frmScrivlet", ": played from the next game on"));
+    const std::string name = builtIn ? std::string(kBuiltInLists[*builtIn].name) : path.string();
+    Announce(name + translated("frmScrivlet", ": played from the next game on"));
+    // The board shows nothing of it yet: the window says what comes next, and how to have it now.
+    lblNotice.setText(
+        misses < kMissesToLose && lettersLeft > 0
+            ? fill(translated("frmScrivlet",
+                              "The next game plays %1; New game (Ctrl+N) starts one now."),
+                   {name})
+            : fill(translated("frmScrivlet", "The next game plays %1."), {name}));
     return true;
 }
 

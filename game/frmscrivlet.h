@@ -79,6 +79,7 @@ private:
     platform::ControlArray imgSpace;
     platform::ControlArray imgLetter;
     platform::CommandButton cmdAgain;
+    platform::Label lblNotice;  // what the window has to say beside the game: a hint, a list chosen
 
     const Alphabet* board = &alphabetOf("en");  // the letters of the game in play
     std::vector<std::string> letters;           // its buttons' letters, in order

@@ -132,6 +132,53 @@ bool FittedButton::fits(const QFont& font) const {
            width();
 }
 
+void FittedLabel::fit() {
+    if (testAttribute(Qt::WA_SetFont)) {
+        setFont(QFont());  // the window's, followed again as it changes
+    }
+    QFont font = this->font();
+    scaleFont(font, formOf(this)->scale());
+    const auto fits = [this](const QFont& f) {
+        const QRect needed =
+            QFontMetrics(f).boundingRect(QRect(0, 0, width(), 1 << 20), Qt::TextWordWrap, text());
+        return needed.height() <= height() && needed.width() <= width();
+    };
+    while (!fits(font) && shrink(font)) {
+    }
+    setFont(font);
+}
+
+void FittedLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+bool FittedLabel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::FontChange) {
+        fit();
+    }
+    return false;
+}
+
+Label::Label(Form& form, std::string_view name, Rect place) {
+    auto* label = new FittedLabel(form.widget());
+    label->setObjectName(qs(name));
+    label->hide();
+    formOf(label)->setPlace(label, label, place);
+    label_ = label;
+}
+
+void Label::setText(const std::string& text) {
+    auto* label = static_cast<FittedLabel*>(label_);
+    label->setText(qs(text));
+    label->fit();
+    label->setVisible(!text.empty());
+}
+
+std::string Label::text() const { return static_cast<QLabel*>(label_)->text().toStdString(); }
+
+void Label::orderNext() { formOf(label_)->orderNext(label_); }
+
 ImageWidget::ImageWidget(QWidget* parent, int index, ControlArray::Role accessibleRole,
                          std::shared_ptr<std::function<void(int)>> handler)
     : QWidget(parent), role(accessibleRole), index_(index), handler_(std::move(handler)) {

@@ -3,6 +3,7 @@
 // The Qt widgets behind the platform's handles (Form, PictureBox, CommandButton and the elements
 // of a ControlArray), for the platform's own files: the game reaches them only through those.
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -164,6 +165,24 @@ protected:
 
 private:
     bool fits(const QFont& font) const;
+};
+
+// Text in a place of the board, wrapped at its width, and as large as the board's scale makes it
+// unless that would not fit its place: then as much smaller as it needs.
+class FittedLabel final : public QLabel, public Placed {
+public:
+    explicit FittedLabel(QWidget* parent) : QLabel(parent) {
+        setWordWrap(true);
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        parent->installEventFilter(this);
+    }
+
+    void fit();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class ImageWidget final : public QWidget, public Placed {

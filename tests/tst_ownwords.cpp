@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -187,6 +188,45 @@ private Q_SLOTS:
         QVERIFY(fixture.game().Load());
         QCOMPARE(QString::fromStdString(fixture.game().secretWordNow()), nextWord);
         QVERIFY(fixture.messages.isEmpty());
+    }
+
+    // A list chosen while a game is undecided changes nothing on the board, so the window says
+    // what comes next and how to have it now, in a place that covers no tile, letter or button;
+    // the next game clears it. Chosen once the game is over, it says only what comes next.
+    void choosingAListSaysSoInTheWindow() {
+        GameFixture fixture("ox\r\n");
+        copyBuiltInLists(fixture.folder());
+        writeFile(fixture.wordsPath(), "ox\r\n");
+        fixture.restart();
+        QVERIFY(fixture.showGame());
+        auto* notice = fixture.window()->findChild<QLabel*>("lblNotice");
+        QVERIFY(notice != nullptr);
+        QVERIFY(notice->isHidden());
+        fixture.click('O');
+        fixture.command("Deutsch")->trigger();
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(),
+                 QString("The next game plays Deutsch; New game (Ctrl+N) starts one now."));
+        for (QWidget* control : fixture.window()->findChildren<QWidget*>()) {
+            if (control != notice && control->parentWidget() == fixture.window() &&
+                control->isVisible()) {
+                QVERIFY2(!control->geometry().intersects(notice->geometry()),
+                         qPrintable(control->objectName()));
+            }
+        }
+        // The whole text shows in its place.
+        const QRect needed = notice->fontMetrics().boundingRect(QRect(0, 0, notice->width(), 10000),
+                                                                Qt::TextWordWrap, notice->text());
+        QVERIFY(needed.height() <= notice->height());
+        QCOMPARE(fixture.board().tiles, QString("O_"));
+
+        fixture.command("New game")->trigger();
+        QVERIFY(notice->isHidden());
+        win(fixture);
+        fixture.command("Français")->trigger();
+        QCOMPARE(notice->text(), QString("The next game plays Français."));
+        fixture.clickAgain();
+        QVERIFY(notice->isHidden());
     }
 
     // The file dialog opens where a player keeps lists: their home, or beside the list they

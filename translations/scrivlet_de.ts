@@ -368,5 +368,13 @@ Español: das Rechtschreibwörterbuch RLA-ES</translation>
             <numerusform>%n Zeilen übersprungen, die erste ist Zeile %1: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The next game plays %1; New game (Ctrl+N) starts one now.</source>
+        <translation>Das nächste Spiel verwendet %1; „Neues Spiel“ (Strg+N) startet es sofort.</translation>
+    </message>
+    <message>
+        <source>The next game plays %1.</source>
+        <translation>Das nächste Spiel verwendet %1.</translation>
+    </message>
 </context>
 </TS>

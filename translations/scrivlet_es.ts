@@ -368,5 +368,13 @@ Español: el diccionario ortográfico RLA-ES</translation>
             <numerusform>Se han omitido %n líneas; la primera es la línea %1: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The next game plays %1; New game (Ctrl+N) starts one now.</source>
+        <translation>La próxima partida se jugará con %1; «Nueva partida» (Ctrl+N) la empieza ya.</translation>
+    </message>
+    <message>
+        <source>The next game plays %1.</source>
+        <translation>La próxima partida se jugará con %1.</translation>
+    </message>
 </context>
 </TS>

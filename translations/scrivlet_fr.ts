@@ -368,5 +368,13 @@ Español&#xa0;: le dictionnaire orthographique RLA-ES</translation>
             <numerusform>%n lignes ignorées, dont la première est la ligne %1&#xa0;: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The next game plays %1; New game (Ctrl+N) starts one now.</source>
+        <translation>La prochaine partie se jouera avec %1&#x202f;; «&#x202f;Nouvelle partie&#x202f;» (Ctrl+N) la commence tout de suite.</translation>
+    </message>
+    <message>
+        <source>The next game plays %1.</source>
+        <translation>La prochaine partie se jouera avec %1.</translation>
+    </message>
 </context>
 </TS>
