@@ -91,6 +91,7 @@ frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSo
     form.onKey([this](const std::string& key) { Form_KeyPress(key); });
     form.addCommand(translated("frmScrivlet", "New game"), "Ctrl+N; F2",
                     [this] { mnuNew_Click(); });
+
     form.addCommand(translated("frmScrivlet", "Open word list…"), "Ctrl+O",
                     [this] { mnuOpen_Click(); });
     form.addSeparator();
@@ -98,6 +99,11 @@ frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSo
         mnuList.push_back(form.addChoice(kBuiltInLists[i].name, [this, i] { mnuList_Click(i); }));
     }
     MarkChosenList();
+    form.addSeparator();
+    mnuHint = form.addCommand(translated("frmScrivlet", "Show the hint"), "Ctrl+I",
+                              [this] { mnuHint_Click(); });
+    form.addCommand(translated("frmScrivlet", "A word for a friend…"), "",
+                    [this] { mnuFriend_Click(); });
     form.addSeparator();
     form.addCommand(translated("frmScrivlet", "Statistics"), "Ctrl+H",
                     [this] { mnuStatistics_Click(); });
@@ -133,12 +139,24 @@ bool frmScrivlet::StartGame() {
         return false;
     }
     gameList = wordListName;
-    board = &wordList.alphabet();
     letters.clear();
+    if (friendsWord) {
+        // A friend's word plays once, on the board it was typed for, with its hint.
+        secretWord = std::move(friendsWord->word);
+        secretHint = std::move(friendsWord->hint);
+        friendsWord.reset();
+        friendsGame = true;
+    } else {
+        board = &wordList.alphabet();
+        const std::size_t i = wordList.pickIndex(random.next());
+        secretWord = wordList.word(i);
+        secretHint = wordList.hint(i);
+        friendsGame = false;
+    }
     for (int k = 0; k < board->size(); ++k) {
         letters.push_back(board->letter(k));
     }
-    secretWord = wordList.pick(random.next());
+    mnuHint->setEnabled(!secretHint.empty());
     secretLetters = lettersOf(secretWord);
     lettersLeft = int(secretLetters.size());
     misses = 0;
@@ -310,7 +328,12 @@ void frmScrivlet::MarkChosenList() {
     }
 }
 
-void frmScrivlet::Score(bool won) { record.addGame(gameList, won, misses); }
+// A friend's word is no game of the player's own: the record is of the word lists.
+void frmScrivlet::Score(bool won) {
+    if (!friendsGame) {
+        record.addGame(gameList, won, misses);
+    }
+}
 
 // None of the commands acts while one of the game's boxes is open: the box has the player's
 // attention, and a list read or a record shown then would be of a game half told.
@@ -511,10 +534,62 @@ void frmScrivlet::mnuNew_Click() {
     if (telling) {
         return;
     }
-    if (InPlay() && (misses > 0 || lettersLeft < int(secretLetters.size()))) {
+    GiveUp();
+    PlayAgain();
+}
+
+// A game left half played counts neither as won nor as lost, but a winning streak does not go on
+// past a word given up.
+void frmScrivlet::GiveUp() {
+    if (InPlay() && !friendsGame && (misses > 0 || lettersLeft < int(secretLetters.size()))) {
         record.abandonGame(gameList);
     }
+}
+
+// The hint shows beside the board, where it covers nothing, and a screen reader hears it.
+void frmScrivlet::mnuHint_Click() {
+    if (telling || secretHint.empty()) {
+        return;
+    }
+    const std::string hint = fill(translated("frmScrivlet", "Hint: %1"), {secretHint});
+    lblNotice.setText(hint);
+    Announce(hint);
+}
+
+// One player types a word and the other guesses it, on the board of the list in play: its
+// letters are the ones the word may have.
+void frmScrivlet::mnuFriend_Click() {
+    if (telling) {
+        return;
+    }
+    std::optional<platform::FriendsWord> typed;
+    {
+        Showing showing(telling);
+        typed = platform::askFriendsWord(
+            form, translated("frmScrivlet", "A word for a friend"),
+            [this](const std::string& word) { return FriendsWordProblem(word); });
+    }
+    if (!typed || !FriendsWordProblem(typed->word).empty()) {
+        return;
+    }
+    GiveUp();
+    friendsWord = FriendsWord{board->fold(typed->word), typed->hint};
     PlayAgain();
+}
+
+// Why a friend's word cannot be played on this board, in plain words; "" where it can.
+std::string frmScrivlet::FriendsWordProblem(const std::string& word) const {
+    const std::string tiles = board->fold(word);
+    if (tiles.empty()) {
+        return translated("frmScrivlet",
+                          "One word of letters only, please: no spaces, digits, hyphens or "
+                          "letters of another alphabet.");
+    }
+    if (lettersOf(tiles).size() > kMaxWordLength) {
+        return fill(translated("frmScrivlet", "That is more than %1 letters."),
+                    {std::to_string(kMaxWordLength)});
+    }
+    return {};
 }
 
 void frmScrivlet::PlayAgain() {

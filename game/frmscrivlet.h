@@ -60,6 +60,10 @@ private:
     void imgLetter_Click(int k);
     void cmdAgain_Click();
     void mnuNew_Click();
+    void mnuHint_Click();
+    void mnuFriend_Click();
+    std::string FriendsWordProblem(const std::string& word) const;
+    void GiveUp();
     void PlayAgain();  // clears the board and starts the next game
     void RevealLetter(const std::string& text, int k);
     void RevealWord();
@@ -85,13 +89,21 @@ private:
     std::vector<std::string> letters;           // its buttons' letters, in order
     std::string secretWord;
     std::vector<std::string> secretLetters;  // the word's letters, a tile each
+    std::string secretHint;                  // what the list says to help guess it; may be empty
+    struct FriendsWord {
+        std::string word;  // in the board's letters
+        std::string hint;
+    };
+    std::optional<FriendsWord> friendsWord;  // to be played next, once
+    bool friendsGame = false;                // the game in play is a friend's word
     int lettersLeft = 0;
     int misses = 0;
     bool telling = false;  // a message box or another of the game's boxes is open
 
     std::filesystem::path folder;                 // the program's, where the built-in lists are
     std::vector<platform::Form::Choice> mnuList;  // a command for each built-in list
-    std::filesystem::path wordListPath;           // read at every game start
+    std::optional<platform::Form::Command> mnuHint;
+    std::filesystem::path wordListPath;  // read at every game start
     bool rememberedList = false;  // wordListPath is the choice of an earlier run (until Load)
     std::string unreadableNote;   // what follows when that choice cannot be read
     WordList wordList;            // the words of the last good reading of a list

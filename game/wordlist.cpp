@@ -119,10 +119,12 @@ std::string_view WordList::word(std::size_t i) const {
     return {p, std::size_t(last - p)};
 }
 
-std::string WordList::pick(double r) const {
+std::string WordList::pick(double r) const { return std::string(word(pickIndex(r))); }
+
+std::size_t WordList::pickIndex(double r) const {
     // r * size can round up to size itself when r is just below 1.
     const auto slot = static_cast<std::size_t>(r * static_cast<double>(size()));
-    return std::string(word(std::min(slot, size() - 1)));
+    return std::min(slot, size() - 1);
 }
 
 WordList::Reader::Reader(const Alphabet& alphabet) : buffer_(new char[kCarry + kPiece + kStop]) {
@@ -272,6 +274,12 @@ void WordList::Reader::takeLines(char* text, std::size_t at, std::size_t end) {
             length <= kMaxWordLength && bytes <= kMaxWordBytes) {
             if (count % kMarkEvery == 0) {
                 list_.marks_.push_back(std::size_t(begin - words));
+            }
+            if (!lineHints_.empty()) {
+                list_.hints_.resize(count);  // the words before may have had none
+                if (lines <= lineHints_.size()) {
+                    list_.hints_.push_back(std::move(lineHints_[lines - 1]));
+                }
             }
             ++count;
             *out++ = '\n';

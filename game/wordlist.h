@@ -50,6 +50,12 @@ public:
     // Every word equally likely: r, uniform in [0, 1), gives word(floor(r * size())).
     // The list must not be empty.
     std::string pick(double r) const;
+    std::size_t pickIndex(double r) const;  // that word's i
+
+    // What the list says to help guess word i (a vocabulary's hint); empty for none.
+    std::string_view hint(std::size_t i) const {
+        return i < hints_.size() ? std::string_view(hints_[i]) : std::string_view();
+    }
 
     std::size_t skipped() const { return skipped_; }                    // unplayable lines
     std::size_t firstSkippedLine() const { return firstSkippedLine_; }  // from 1; 0 for none
@@ -72,6 +78,7 @@ private:
     std::size_t skipped_ = 0;
     std::size_t firstSkippedLine_ = 0;
     std::string firstSkippedText_;
+    std::vector<std::string> hints_;  // by word; empty where the list has none
     const Alphabet* alphabet_ = &alphabetOf("en");
 };
 
@@ -81,6 +88,9 @@ private:
 class WordList::Reader {
 public:
     explicit Reader(const Alphabet& alphabet = alphabetOf("en"));
+
+    // The hint of each line of the text, in order: each word read keeps its line's.
+    void setHints(std::vector<std::string> byLine) { lineHints_ = std::move(byLine); }
 
     // The letters of the text, where they are known only once its first bytes are in space():
     // before the first call to filled().
@@ -119,5 +129,6 @@ private:
     std::size_t lines_ = 0;
     std::size_t room_ = 0;         // bytes allocated for the words
     std::string unplayableStart_;  // the start of the line carried as unplayable, as written
+    std::vector<std::string> lineHints_;
     WordList list_;
 };

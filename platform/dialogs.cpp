@@ -1,12 +1,14 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -39,9 +41,9 @@ void fitRoom(QWidget& dialog, const QWidget* owner, QSize preferred) {
 
 std::optional<std::filesystem::path> chooseFile(const Form& owner, const std::string& caption,
                                                 const std::filesystem::path& folder) {
-    Kept<QFileDialog> dialog(owner.widget(), qs(caption),
-                             folder.empty() ? QDir::homePath() : qs(folder.string()),
-                             qs(translated("Dialogs", "Text files (*.txt);;All files (*)")));
+    Kept<QFileDialog> dialog(
+        owner.widget(), qs(caption), folder.empty() ? QDir::homePath() : qs(folder.string()),
+        qs(translated("Dialogs", "Word lists (*.txt *.kvtml);;All files (*)")));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Every column as wide as what it shows, so that no size or date is cut short; the view
@@ -139,6 +141,67 @@ void aboutBox(const Form& owner, const std::string& caption, const std::string& 
                        buttons->sizeHint().height() + around.top() + around.bottom();
     fitRoom(dialog, owner.widget(), QSize(width, height));
     dialog.exec();
+}
+
+}  // namespace platform
+
+namespace platform {
+
+std::optional<FriendsWord> askFriendsWord(const Form& owner, const std::string& caption,
+                                          std::function<std::string(const std::string&)> check) {
+    Kept<QDialog> dialog(owner.widget());
+    dialog.setWindowTitle(qs(caption));
+    auto* layout = new QVBoxLayout(&dialog);
+
+    auto* wordLabel = new QLabel(qs(translated("Dialogs", "The &word to guess:")), &dialog);
+    auto* word = new QLineEdit(&dialog);
+    word->setObjectName("word");
+    // The other player may be watching the screen.
+    word->setEchoMode(QLineEdit::Password);
+    wordLabel->setBuddy(word);
+    auto* show = new QCheckBox(qs(translated("Dialogs", "&Show the word")), &dialog);
+    show->setObjectName("show");
+    QObject::connect(show, &QCheckBox::toggled, word, [word](bool shown) {
+        word->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    });
+    auto* hintLabel = new QLabel(qs(translated("Dialogs", "A &hint, if you like:")), &dialog);
+    auto* hint = new QLineEdit(&dialog);
+    hint->setObjectName("hint");
+    hint->setMaxLength(200);
+    hintLabel->setBuddy(hint);
+    auto* reason = new QLabel(&dialog);
+    reason->setObjectName("reason");
+    reason->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
+    QPushButton* play =
+        buttons->addButton(qs(translated("Dialogs", "Play")), QDialogButtonBox::AcceptRole);
+    play->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    const auto recheck = [&] {
+        const std::string typed = word->text().trimmed().toStdString();
+        const std::string why = typed.empty() ? std::string() : check(typed);
+        reason->setText(qs(why));
+        reason->setVisible(!why.empty());
+        play->setEnabled(!typed.empty() && why.empty());
+        // A screen reader hears why as the field's own description.
+        word->setAccessibleDescription(qs(why));
+    };
+    QObject::connect(word, &QLineEdit::textChanged, &dialog, recheck);
+    recheck();
+
+    for (QWidget* each :
+         std::initializer_list<QWidget*>{wordLabel, word, show, hintLabel, hint, reason, buttons}) {
+        layout->addWidget(each);
+    }
+    const int em = dialog.fontMetrics().averageCharWidth();
+    reason->setMinimumWidth(40 * em);
+    fitRoom(dialog, owner.widget(), dialog.sizeHint());
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return FriendsWord{word->text().trimmed().toStdString(), hint->text().trimmed().toStdString()};
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,5 +28,16 @@ bool ask(const Form& owner, const std::string& caption, const std::string& quest
 // The desktop's about box: a title line, then paragraphs.
 void aboutBox(const Form& owner, const std::string& caption, const std::string& title,
               const std::vector<std::string>& paragraphs);
+
+// A word typed by one player for another to guess, and a hint if they like.
+struct FriendsWord {
+    std::string word;  // as typed, blanks around it dropped
+    std::string hint;
+};
+// Asks for it in a dialog where the word is hidden as it is typed, unless the player ticks the
+// box that shows it. check says why a word cannot be played ("" where it can): told in the
+// dialog as it is typed, and Play waits for a word that can. Nothing when the player cancelled.
+std::optional<FriendsWord> askFriendsWord(const Form& owner, const std::string& caption,
+                                          std::function<std::string(const std::string&)> check);
 
 }  // namespace platform

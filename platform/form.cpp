@@ -291,7 +291,8 @@ void Form::showWidth(int width) { window_->showWidth(width); }
 
 double Form::scale() const { return window_->scale(); }
 
-void Form::addCommand(std::string_view text, std::string_view keys, std::function<void()> handler) {
+Form::Command Form::addCommand(std::string_view text, std::string_view keys,
+                               std::function<void()> handler) {
     auto* action = new QAction(qs(text), window_.get());
     if (!keys.empty()) {
         action->setShortcuts(QKeySequence::listFromString(qs(keys)));
@@ -299,7 +300,10 @@ void Form::addCommand(std::string_view text, std::string_view keys, std::functio
     QObject::connect(action, &QAction::triggered, window_.get(),
                      [handler = std::move(handler)] { handler(); });
     window_->addAction(action);
+    return Command(action);
 }
+
+void Form::Command::setEnabled(bool enabled) { action_->setEnabled(enabled); }
 
 Form::Choice Form::addChoice(std::string_view text, std::function<void()> handler) {
     // One set of choices a window: the menu draws them as one of a set (radio buttons), and

@@ -44,7 +44,18 @@ public:
     // A command of the window's context menu (right button, the Menu key or Shift+F10), in the
     // order added, also reached with its keys ("Ctrl+O", or several: "Ctrl+N; F2"; none when
     // empty) while the window is active.
-    void addCommand(std::string_view text, std::string_view keys, std::function<void()> handler);
+    // The handle stays valid as long as the form.
+    class Command {
+    public:
+        // A disabled command shows greyed in the menu, and its keys do nothing.
+        void setEnabled(bool enabled);
+
+    private:
+        friend class Form;
+        explicit Command(QAction* action) : action_(action) {}
+        QAction* action_;
+    };
+    Command addCommand(std::string_view text, std::string_view keys, std::function<void()> handler);
     // A command that is one of a set of choices, shown with a mark while setChecked(true) says so,
     // whatever the handler did when chosen; at most one of the set is marked. The handle stays
     // valid as long as the form.

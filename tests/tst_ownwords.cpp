@@ -342,10 +342,11 @@ private Q_SLOTS:
         QContextMenuEvent event(QContextMenuEvent::Reason(reason), QPoint(5, 5),
                                 over->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(over, &event);
-        QCOMPARE(seen, QStringList({"New game|Ctrl+N", "Open word list…|Ctrl+O", "-",
-                                    "English, easy|", "English, medium|", "English, hard|",
-                                    "Français|", "Deutsch|", "Español|", "-", "Statistics|Ctrl+H",
-                                    "About Scrivlet|", "Quit|Ctrl+Q"}));
+        QCOMPARE(seen,
+                 QStringList({"New game|Ctrl+N", "Open word list…|Ctrl+O", "-", "English, easy|",
+                              "English, medium|", "English, hard|", "Français|", "Deutsch|",
+                              "Español|", "-", "Show the hint|Ctrl+I", "A word for a friend…|", "-",
+                              "Statistics|Ctrl+H", "About Scrivlet|", "Quit|Ctrl+Q"}));
     }
 
     // Shift+F10 opens the same menu from the keyboard, as on keyboards with no Menu key.
@@ -360,7 +361,7 @@ private Q_SLOTS:
             }
         });
         QTest::keyClick(fixture.window(), Qt::Key_F10, Qt::ShiftModifier);
-        QCOMPARE(opened, 13);
+        QCOMPARE(opened, 16);
         // With the keyboard on a letter, the menu opens at that letter, as the Menu key's does.
         fixture.window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fixture.window()));
@@ -389,7 +390,7 @@ private Q_SLOTS:
         platform::setMessageHook([&](const std::string&) {
             for (const auto& keys :
                  {QKeySequence("Ctrl+N"), QKeySequence("F2"), QKeySequence("Ctrl+O"),
-                  QKeySequence("Ctrl+H"), QKeySequence("Ctrl+Q")}) {
+                  QKeySequence("Ctrl+I"), QKeySequence("Ctrl+H"), QKeySequence("Ctrl+Q")}) {
                 QTest::keySequence(fixture.window(), keys);
             }
             for (QAction* action : fixture.window()->actions()) {
@@ -401,7 +402,7 @@ private Q_SLOTS:
         });
         play(fixture, "CAT");
         platform::setMessageHook({});
-        QCOMPARE(tried, 11);
+        QCOMPARE(tried, 13);
         QCOMPARE(answerer.unexpected, 0);
         QVERIFY(fixture.window()->isVisible());
         QVERIFY(fixture.board().again);

@@ -52,8 +52,24 @@ deiner Sprache.
 <context>
     <name>Dialogs</name>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+        <source>Word lists (*.txt *.kvtml);;All files (*)</source>
+        <translation>Wortlisten (*.txt *.kvtml);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The &amp;word to guess:</source>
+        <translation>Das gesuchte &amp;Wort:</translation>
+    </message>
+    <message>
+        <source>&amp;Show the word</source>
+        <translation>Wort &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>A &amp;hint, if you like:</source>
+        <translation>Ein &amp;Hinweis, wenn du magst:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
     </message>
 </context>
 <context>
@@ -375,6 +391,30 @@ Español: das Rechtschreibwörterbuch RLA-ES</translation>
     <message>
         <source>The next game plays %1.</source>
         <translation>Das nächste Spiel verwendet %1.</translation>
+    </message>
+    <message>
+        <source>Show the hint</source>
+        <translation>Hinweis zeigen</translation>
+    </message>
+    <message>
+        <source>A word for a friend…</source>
+        <translation>Ein Wort zum Raten geben…</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>A word for a friend</source>
+        <translation>Ein Wort zum Raten geben</translation>
+    </message>
+    <message>
+        <source>One word of letters only, please: no spaces, digits, hyphens or letters of another alphabet.</source>
+        <translation>Bitte nur ein Wort aus Buchstaben: keine Leerzeichen, Ziffern, Bindestriche oder Buchstaben eines anderen Alphabets.</translation>
+    </message>
+    <message>
+        <source>That is more than %1 letters.</source>
+        <translation>Das sind mehr als %1 Buchstaben.</translation>
     </message>
 </context>
 </TS>

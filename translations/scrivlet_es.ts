@@ -52,8 +52,24 @@ idioma.
 <context>
     <name>Dialogs</name>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+        <source>Word lists (*.txt *.kvtml);;All files (*)</source>
+        <translation>Listas de palabras (*.txt *.kvtml);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The &amp;word to guess:</source>
+        <translation>La &amp;palabra que hay que adivinar:</translation>
+    </message>
+    <message>
+        <source>&amp;Show the word</source>
+        <translation>&amp;Mostrar la palabra</translation>
+    </message>
+    <message>
+        <source>A &amp;hint, if you like:</source>
+        <translation>Una &amp;pista, si quieres:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
     </message>
 </context>
 <context>
@@ -375,6 +391,30 @@ Español: el diccionario ortográfico RLA-ES</translation>
     <message>
         <source>The next game plays %1.</source>
         <translation>La próxima partida se jugará con %1.</translation>
+    </message>
+    <message>
+        <source>Show the hint</source>
+        <translation>Mostrar la pista</translation>
+    </message>
+    <message>
+        <source>A word for a friend…</source>
+        <translation>Proponer una palabra…</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Pista: %1</translation>
+    </message>
+    <message>
+        <source>A word for a friend</source>
+        <translation>Proponer una palabra</translation>
+    </message>
+    <message>
+        <source>One word of letters only, please: no spaces, digits, hyphens or letters of another alphabet.</source>
+        <translation>Solo una palabra hecha de letras, por favor: sin espacios, cifras, guiones ni letras de otro alfabeto.</translation>
+    </message>
+    <message>
+        <source>That is more than %1 letters.</source>
+        <translation>Son más de %1 letras.</translation>
     </message>
 </context>
 </TS>

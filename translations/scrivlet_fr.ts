@@ -52,8 +52,24 @@ langue.
 <context>
     <name>Dialogs</name>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+        <source>Word lists (*.txt *.kvtml);;All files (*)</source>
+        <translation>Listes de mots (*.txt *.kvtml);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The &amp;word to guess:</source>
+        <translation>Le &amp;mot à deviner&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Show the word</source>
+        <translation>&amp;Afficher le mot</translation>
+    </message>
+    <message>
+        <source>A &amp;hint, if you like:</source>
+        <translation>Un &amp;indice, si vous le souhaitez&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
     </message>
 </context>
 <context>
@@ -375,6 +391,30 @@ Español&#xa0;: le dictionnaire orthographique RLA-ES</translation>
     <message>
         <source>The next game plays %1.</source>
         <translation>La prochaine partie se jouera avec %1.</translation>
+    </message>
+    <message>
+        <source>Show the hint</source>
+        <translation>Afficher l’indice</translation>
+    </message>
+    <message>
+        <source>A word for a friend…</source>
+        <translation>Faire deviner un mot…</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Indice&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A word for a friend</source>
+        <translation>Faire deviner un mot</translation>
+    </message>
+    <message>
+        <source>One word of letters only, please: no spaces, digits, hyphens or letters of another alphabet.</source>
+        <translation>Un seul mot, rien que des lettres&#xa0;: ni espace, ni chiffre, ni trait d’union, ni lettre d’un autre alphabet.</translation>
+    </message>
+    <message>
+        <source>That is more than %1 letters.</source>
+        <translation>Ce mot a plus de %1 lettres.</translation>
     </message>
 </context>
 </TS>
