@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -306,6 +307,12 @@ Form::Command Form::addCommand(std::string_view text, std::string_view keys,
 void Form::Command::setEnabled(bool enabled) { action_->setEnabled(enabled); }
 
 Form::Choice Form::addChoice(std::string_view text, std::function<void()> handler) {
+    QAction* action = makeChoice(text, std::move(handler));
+    window_->addAction(action);
+    return Choice(action);
+}
+
+QAction* Form::makeChoice(std::string_view text, std::function<void()> handler) {
     // One set of choices a window: the menu draws them as one of a set (radio buttons), and
     // allows none chosen, as while a list of the player's own is in use.
     auto* group = window_->findChild<QActionGroup*>("choices");
@@ -328,9 +335,22 @@ Form::Choice Form::addChoice(std::string_view text, std::function<void()> handle
                          handler();
                          asWanted();
                      });
-    window_->addAction(action);
+    return action;
+}
+
+Form::Submenu Form::addSubmenu(std::string_view text) {
+    auto* menu = new QMenu(qs(text), window_.get());
+    window_->addAction(menu->menuAction());
+    return Submenu(this, menu);
+}
+
+Form::Choice Form::Submenu::addChoice(std::string_view text, std::function<void()> handler) {
+    QAction* action = form_->makeChoice(text, std::move(handler));
+    menu_->addAction(action);
     return Choice(action);
 }
+
+void Form::Submenu::addSeparator() { menu_->addSeparator(); }
 
 void Form::Choice::setChecked(bool checked) {
     action_->setProperty(kWanted, checked);

@@ -8,6 +8,7 @@
 #include "twips.h"
 
 class QAction;
+class QMenu;
 class QWidget;
 
 namespace platform {
@@ -69,6 +70,19 @@ public:
         QAction* action_;
     };
     Choice addChoice(std::string_view text, std::function<void()> handler);
+    // A submenu of more choices of the same set, in the order added.
+    class Submenu {
+    public:
+        Choice addChoice(std::string_view text, std::function<void()> handler);
+        void addSeparator();
+
+    private:
+        friend class Form;
+        Submenu(Form* form, QMenu* menu) : form_(form), menu_(menu) {}
+        Form* form_;
+        QMenu* menu_;
+    };
+    Submenu addSubmenu(std::string_view text);
     // A line in the menu between the commands added before and after.
     void addSeparator();
     // Closes the window, as its close button does.
@@ -92,6 +106,8 @@ public:
     void onKey(std::function<void(const std::string& key)> handler);
 
 private:
+    QAction* makeChoice(std::string_view text, std::function<void()> handler);
+
     std::unique_ptr<FormWidget> window_;
 };
 
