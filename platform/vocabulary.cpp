@@ -55,7 +55,6 @@ public:
                 // Fed a piece at a time, Qt takes running out of text after the root element for
                 // the end of the document; whatever follows is read too, and only comments and
                 // spaces may.
-                ended_ = true;
                 starved_ = 0;
                 if (feed()) {
                     continue;
@@ -64,6 +63,11 @@ public:
             }
             if (token != QXmlStreamReader::Invalid) {
                 starved_ = 0;
+                if (token == QXmlStreamReader::StartElement) {
+                    ++depth_;
+                } else if (token == QXmlStreamReader::EndElement && --depth_ == 0) {
+                    ended_ = true;
+                }
                 return token;
             }
             if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError || drained_) {
@@ -121,7 +125,8 @@ private:
     Source more_;
     int starved_ = 0;  // pieces handed over since the last token
     bool drained_ = false;
-    bool ended_ = false;  // Qt has seen the end of the root element
+    std::size_t depth_ = 0;  // elements open
+    bool ended_ = false;     // the root element has ended
     bool tooLong_ = false;
 };
 
@@ -463,7 +468,7 @@ Vocabulary read(Source source, Part part) {
                         languageFound = true;
                         break;
                     case Tag::Identifiers:
-                        if (part == Part::Heading) {
+                        if (part == Part::Heading && titleFound) {
                             return finished();
                         }
                         break;
@@ -576,7 +581,8 @@ std::vector<Theme> installedThemes(const std::string& language) {
         for (std::filesystem::directory_iterator it(data / "apps" / "kvtml" / language, error), end;
              !error && it != end; it.increment(error)) {
             // Only regular files: a pipe put among them would keep the read waiting.
-            if (it->path().extension() == ".kvtml" && it->is_regular_file(error)) {
+            std::error_code gone;  // a link to nothing is passed over, and the rest still listed
+            if (it->path().extension() == ".kvtml" && it->is_regular_file(gone)) {
                 files.push_back(it->path());
             }
         }
@@ -599,7 +605,6 @@ std::vector<Theme> installedThemes(const std::string& language) {
         }
     }
     QCollator collator{QLocale(QString::fromStdString(language))};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(themes.begin(), themes.end(), [&](const Theme& a, const Theme& b) {
         const int order =
             collator.compare(QString::fromStdString(a.title), QString::fromStdString(b.title));

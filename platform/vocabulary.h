@@ -31,9 +31,10 @@ struct Vocabulary {
 bool isVocabulary(std::string_view firstBytes);
 
 // The vocabulary in text, a whole file's bytes in the encoding its XML declaration names (UTF-8
-// when it names none); what it gives is UTF-8 whatever the file's encoding. Entries whose first
-// translation has no text (blanks some files leave) are left out; a word of several words or with
-// a hyphen is given as it is written. Never throws, and never gives part of a file: a file that is
+// when it names none); what it gives is UTF-8 whatever the file's encoding. Every entry with a
+// word is given, those a trainer marks inactive too (all of Debian's English objects are); entries
+// whose first translation has no text (blanks some files leave) are left out. A word of several
+// words or with a hyphen is given as it is written. Never throws, and never gives part of a file: a file that is
 // not XML, or XML but not a vocabulary, gives an error and no entries. The size of the text is
 // the caller's to limit; for any size, the time it takes grows in step with it, and a hostile file
 // (text that expands without end, a reference to another file or address, markup nested or run

@@ -86,10 +86,10 @@ QByteArray version2(const QByteArray& entries, const QByteArray& locale = "en",
            "    <comment>The file's own description, no hint</comment>\n"
            "  </information>\n"
            "  <identifiers>\n"
+           "    <identifier id=\"1\" ><locale>fr</locale></identifier>\n"
            "    <identifier id=\"0\" ><locale>" +
            locale +
            "</locale></identifier>\n"
-           "    <identifier id=\"1\" ><locale>fr</locale></identifier>\n"
            "  </identifiers>\n"
            "  <entries>\n" +
            entries +
@@ -253,6 +253,11 @@ private Q_SLOTS:
                                            u"<kvtml title=\"Vögel\"><e><o>Amsel</o></e></kvtml>")
                                 << "Vögel"
                                 << "" << QStringList({"Amsel|"});
+        QTest::newRow("brackets in the format's name")
+            << QByteArray(
+                   "<!DOCTYPE kvtml SYSTEM \"kvtml[1].dtd\">\n<kvtml><e><o>cat</o></e></kvtml>")
+            << ""
+            << "" << QStringList({"cat|"});
         QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + version2(entry("cat")) << "Pets"
                                          << "en" << QStringList({"cat|"});
     }
@@ -286,6 +291,13 @@ private Q_SLOTS:
         QTest::newRow("more after the end")
             << version2(entry("cat")) + "<kvtml/>\n"
             << "line 22, column 8: the XML is broken here (Extra content at end of document)";
+        // Pieces after the one the XML ends in are read too.
+        QTest::newRow("more further on")
+            << version2(entry("cat")) + QByteArray(2000, '\n') + "dog\n"
+            << "line 2022, column 1: the XML is broken here (Extra content at end of document)";
+        QTest::newRow("an unfinished comment after the end")
+            << version2(entry("cat")) + "<!-- cat"
+            << "line 22, column 8: the file goes on after its XML has ended";
         QTest::newRow("not a vocabulary")
             << QByteArray("<?xml version=\"1.0\"?>\n<html><body>cat</body></html>\n")
             << "the file is XML, but not a vocabulary (KVTML)";
@@ -294,6 +306,10 @@ private Q_SLOTS:
                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<kvtml>\r\n"
                    "<e><o>été</o></e>\r<e><o>k\xe4se</o></e></kvtml>")
             << "line 4, column 8: the text here is not in UTF-8, the encoding the file is read "
+               "in";
+        QTest::newRow("half of a pair")
+            << QByteArray("<kvtml><e><o>\xed\xa0\x80</o></e></kvtml>")
+            << "line 1, column 14: the text here is not in UTF-8, the encoding the file is read "
                "in";
         QTest::newRow("half a character")
             << QByteArray("<kvtml><e><o>caf\xc3</o></e></kvtml>")
@@ -435,11 +451,15 @@ private Q_SLOTS:
         QVERIFY(write(second + "/apps/kvtml/en/later.kvtml",
                       version2(entry("cat").repeated(50) + entry("caf\xe9"), "en", "Later")));
         // A pipe in a file's place is passed over, never waited on.
+        QVERIFY(QFile::link(first + "/apps/kvtml/en/gone.kvtml", first + "/apps/kvtml/en/a.kvtml"));
+        // Relative folders in XDG_DATA_DIRS are passed over, wherever the game was started.
+        QVERIFY(write(dir.filePath("relative/apps/kvtml/en/here.kvtml"), v1("Here")));
+        QVERIFY(QDir::setCurrent(dir.path()));
         QVERIFY(::mkfifo(QFile::encodeName(first + "/apps/kvtml/en/pipe.kvtml").constData(),
                          0600) == 0);
 
         const QByteArray saved = qgetenv("XDG_DATA_DIRS");
-        qputenv("XDG_DATA_DIRS", (first + ":relative/folder::" + second).toUtf8());
+        qputenv("XDG_DATA_DIRS", (first + ":relative::" + second).toUtf8());
         const std::vector<platform::Theme> english = platform::installedThemes("en");
         const std::vector<platform::Theme> german = platform::installedThemes("de");
         const std::vector<platform::Theme> outside =
