@@ -377,9 +377,6 @@ Vocabulary read(Source source, Part part) {
                         } else if (name == u"identifiers") {
                             tag = Tag::Identifiers;
                         } else if (name == u"entries") {
-                            if (part == Part::Heading) {
-                                return finished();
-                            }
                             tag = Tag::Entries;
                         } else if (name == u"e") {
                             tag = Tag::OldEntry;
@@ -467,22 +464,14 @@ Vocabulary read(Source source, Part part) {
                     case Tag::Locale:
                         languageFound = true;
                         break;
-                    case Tag::Identifiers:
-                        if (part == Part::Heading && titleFound) {
-                            return finished();
-                        }
-                        break;
                     case Tag::Entry:
                     case Tag::OldEntry:
+                        // The title and language come before the entries; version 1 names the
+                        // language on the first.
                         if (part == Part::Heading) {
                             return finished();
                         }
                         endEntry();
-                        break;
-                    case Tag::Root:
-                        if (part == Part::Heading) {
-                            return finished();
-                        }
                         break;
                     default:
                         break;

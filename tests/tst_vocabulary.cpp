@@ -197,14 +197,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("entries");
 
-        // The first translation by its identifier, not its place; the second's text, the
-        // file's description and the lessons' references to entries are no words or hints.
+        // The first translation by its identifier, not its place, and only once; the second's
+        // text, the file's description and the lessons' references to entries are no words or
+        // hints. Version 1 names the language on the first entry.
         QTest::newRow("version 2")
             << version2(entry("cat", "Says miaow") +
                             "    <entry id=\"1\" >\n"
                             "      <translation id=\"1\" ><text>chien</text></translation>\n"
                             "      <translation id=\"0\" ><text>dog</text>"
                             "<comment>Barks</comment></translation>\n"
+                            "      <translation id=\"0\" ><text>hound</text></translation>\n"
                             "    </entry>\n" +
                             entry("hamster") +
                             "  </entries>\n  <lessons><container><name>Lesson</name>"
@@ -220,7 +222,7 @@ private Q_SLOTS:
                    "<lesson><desc no=\"1\">Erste</desc></lesson>\n"
                    "<article><e l=\"de\"><fd>die</fd></e></article>\n"
                    "<e m=\"1\"><o l=\"de\" r=\"Macht miau\">Katze</o><t l=\"en\">cat</t></e>\n"
-                   "<e><o>  Hund </o><t>dog</t></e>\n"
+                   "<e><o l=\"nl\">  Hund </o><o>Wolf</o><t>dog</t></e>\n"
                    "</kvtml>\n")
             << "Tiere"
             << "de" << QStringList({"Katze|Macht miau", "Hund|"});
