@@ -589,8 +589,11 @@ std::vector<Theme> installedThemes(const std::string& language) {
             if (!heading.error.empty()) {
                 continue;
             }
-            themes.push_back({path, heading.title.empty() ? path.stem().string() : heading.title,
-                              heading.language});
+            // Some files' title is only their own name ("easy.kvtml"): a menu shows the name
+            // as it does for a file with no title.
+            const bool titled = !heading.title.empty() && heading.title != path.filename();
+            themes.push_back(
+                {path, titled ? heading.title : path.stem().string(), heading.language});
         }
     }
     QCollator collator{QLocale(QString::fromStdString(language))};

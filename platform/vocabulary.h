@@ -34,16 +34,18 @@ bool isVocabulary(std::string_view firstBytes);
 // when it names none); what it gives is UTF-8 whatever the file's encoding. Every entry with a
 // word is given, those a trainer marks inactive too (all of Debian's English objects are); entries
 // whose first translation has no text (blanks some files leave) are left out. A word of several
-// words or with a hyphen is given as it is written. Never throws, and never gives part of a file: a file that is
-// not XML, or XML but not a vocabulary, gives an error and no entries. The size of the text is
-// the caller's to limit; for any size, the time it takes grows in step with it, and a hostile file
-// (text that expands without end, a reference to another file or address, markup nested or run
-// on far past any vocabulary's) is refused as soon as it shows itself: nothing but text is read.
+// words or with a hyphen is given as it is written. Never throws, and never gives part of a file: a
+// file that is not XML, or XML but not a vocabulary, gives an error and no entries. The size of the
+// text is the caller's to limit; for any size, the time it takes grows in step with it, and a
+// hostile file (text that expands without end, a reference to another file or address, markup
+// nested or run on far past any vocabulary's) is refused as soon as it shows itself: nothing but
+// text is read.
 Vocabulary readVocabulary(std::string_view text);
 
 struct Theme {
     std::filesystem::path file;
-    std::string title;     // the file's own title, else its name without .kvtml
+    std::string title;     // the file's own title, else (and where the title is only the file's
+                           // name, "easy.kvtml") its name without .kvtml
     std::string language;  // as Vocabulary::language; some installed files name another language
                            // than their folder's, so the folder is the better guide
 };

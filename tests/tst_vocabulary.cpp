@@ -444,6 +444,7 @@ private Q_SLOTS:
         QVERIFY(write(second + "/apps/kvtml/en/summer.kvtml", v1("Été")));
         QVERIFY(write(second + "/apps/kvtml/en/fruits.kvtml", v1("fruits")));
         QVERIFY(write(first + "/apps/kvtml/en/untitled.kvtml", v1("")));
+        QVERIFY(write(first + "/apps/kvtml/en/medium.kvtml", v1("medium.kvtml")));
         QVERIFY(write(first + "/apps/kvtml/en/readme.txt", v1("Not a theme")));
         QVERIFY(write(first + "/apps/kvtml/en/words.kvtml", "cat\ndog\n"));
         QVERIFY(write(first + "/apps/kvtml/en/page.kvtml", "<html/>"));
@@ -476,6 +477,7 @@ private Q_SLOTS:
         QCOMPARE(shown, QStringList({"Été  second/apps/kvtml/en/summer.kvtml",
                                      "fruits  second/apps/kvtml/en/fruits.kvtml",
                                      "Later en second/apps/kvtml/en/later.kvtml",
+                                     "medium  first/apps/kvtml/en/medium.kvtml",
                                      "untitled  first/apps/kvtml/en/untitled.kvtml",
                                      "Zoo en first/apps/kvtml/en/animals.kvtml"}));
         QVERIFY(!readFile(QString::fromStdString(english[2].file)).error.empty());
