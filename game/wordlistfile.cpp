@@ -1,38 +1,102 @@
 #include "wordlistfile.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "platform/files.h"
 #include "platform/language.h"
+#include "platform/vocabulary.h"
 
 namespace {
 
+// Lines of plain text go straight into the reader as they arrive; a vocabulary, known from its
+// first bytes, is kept whole until its end, since XML is read as a whole.
 class ReaderSink final : public platform::FileSink {
 public:
-    explicit ReaderSink(const Alphabet* alphabet) : known(alphabet != nullptr) {
-        if (known) {
-            reader.setAlphabet(*alphabet);
+    explicit ReaderSink(const Alphabet* alphabet) : alphabet_(alphabet) {
+        if (alphabet_ != nullptr) {
+            reader.setAlphabet(*alphabet_);
         }
     }
-    void expect(std::size_t bytes) override { reader.reserve(bytes); }
+    void expect(std::size_t bytes) override { expected_ = bytes; }
     std::span<char> space() override { return reader.space(); }
     void filled(std::size_t n) override {
-        if (!known) {
-            known = true;
-            const std::span<char> first = reader.space();
-            reader.setAlphabet(alphabetOfText({first.data(), n}, platform::desktopLanguages()));
+        const std::span<char> piece = reader.space();
+        if (!started_) {
+            started_ = true;
+            vocabulary_ = platform::isVocabulary({piece.data(), n});
+            if (vocabulary_) {
+                text_.reserve(expected_);
+            } else {
+                reader.reserve(expected_);
+            }
+            if (!vocabulary_ && alphabet_ == nullptr) {
+                reader.setAlphabet(alphabetOfText({piece.data(), n}, platform::desktopLanguages()));
+            }
         }
-        reader.filled(n);
+        if (vocabulary_) {
+            text_.append(piece.data(), n);  // the reader's buffer, only borrowed
+        } else {
+            reader.filled(n);
+        }
     }
-    WordList finish() {
-        if (!known) {
-            filled(0);  // an empty file: its letters are the player's
+
+    WordListFile finish() {
+        WordListFile file;
+        if (!vocabulary_) {
+            if (!started_ && alphabet_ == nullptr) {
+                filled(0);  // an empty file: its letters are the player's
+            }
+            file.words = reader.finish();
+            return file;
         }
-        return reader.finish();
+        file.vocabulary = true;
+        platform::Vocabulary vocabulary = platform::readVocabulary(text_);
+        std::string().swap(text_);
+        if (!vocabulary.error.empty()) {
+            file.error = std::move(vocabulary.error);
+            return file;
+        }
+        file.title = std::move(vocabulary.title);
+        // The entries as the lines of a list: each is read, and skipped, as a line would be.
+        std::string lines;
+        std::vector<std::string> hints;
+        for (platform::VocabularyEntry& entry : vocabulary.entries) {
+            lines += entry.word;
+            lines += '\n';
+            hints.push_back(std::move(entry.hint));
+        }
+        // The file's own language says what its letters are, unless they are of another script.
+        std::vector<std::string> languages = platform::desktopLanguages();
+        const std::string declared =
+            vocabulary.language.substr(0, vocabulary.language.find_first_of("_@-"));
+        if (!declared.empty()) {
+            languages.insert(languages.begin(), declared);
+        }
+        WordList::Reader entries(alphabet_ != nullptr ? *alphabet_
+                                                      : alphabetOfText(lines, languages));
+        entries.setHints(std::move(hints));
+        entries.reserve(lines.size());
+        for (std::string_view rest = lines; !rest.empty();) {
+            const std::span<char> space = entries.space();
+            const std::size_t n = std::min(space.size(), rest.size());
+            std::memcpy(space.data(), rest.data(), n);
+            entries.filled(n);
+            rest.remove_prefix(n);
+        }
+        file.words = entries.finish();
+        return file;
     }
 
     WordList::Reader reader;
-    bool known;
+
+private:
+    const Alphabet* alphabet_;
+    std::size_t expected_ = 0;
+    bool started_ = false;
+    bool vocabulary_ = false;
+    std::string text_;
 };
 
 }  // namespace
@@ -43,7 +107,7 @@ WordListFile readWordListFile(const std::filesystem::path& path, const Alphabet*
         ReaderSink sink(alphabet);
         file.error = platform::readFile(path, sink, kMaxWordListBytes);
         if (file.error.empty()) {
-            file.words = sink.finish();
+            file = sink.finish();
         }
     } catch (const std::bad_alloc&) {
         // What was read so far is freed on the way out, and the words are still none, so the game

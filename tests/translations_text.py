@@ -63,6 +63,8 @@ def typography(language, text):
     """What breaks the language's rules of typography in one text."""
     faults = []
     if language == "fr":
+        # An XML entity reference shown to the player ("&%3;") ends in a semicolon of its own.
+        text = re.sub(r"&(%\d|\w+);", r"&\1", text)
         for i, ch in enumerate(text):
             before = text[i - 1] if i else ""
             if ch in ";!?" and before not in (NNBSP, "!", "?", ";"):

@@ -167,6 +167,49 @@ deiner Sprache.
     </message>
 </context>
 <context>
+    <name>Vocabulary</name>
+    <message>
+        <source>line %1, column %2: the XML runs on here far longer than any word or hint could</source>
+        <translation>Zeile %1, Spalte %2: das XML zieht sich hier viel länger hin, als ein Wort oder Hinweis je sein könnte</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the file goes on after its XML has ended</source>
+        <translation>Zeile %1, Spalte %2: die Datei geht nach dem Ende ihres XML weiter</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the file ends before its XML does</source>
+        <translation>Zeile %1, Spalte %2: die Datei endet vor dem Ende ihres XML</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the XML is broken here (%3)</source>
+        <translation>Zeile %1, Spalte %2: das XML ist hier fehlerhaft (%3)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the file defines XML shorthands of its own, which no vocabulary needs and the game does not read</source>
+        <translation>Zeile %1, Spalte %2: die Datei legt eigene XML-Kürzel fest, die kein Vokabular braucht und die das Spiel nicht liest</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: “&amp;%3;” stands for text kept outside the file, which the game does not read</source>
+        <translation>Zeile %1, Spalte %2: „&amp;%3;“ steht für Text außerhalb der Datei, den das Spiel nicht liest</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the XML nests deeper here than any vocabulary could</source>
+        <translation>Zeile %1, Spalte %2: das XML ist hier tiefer verschachtelt, als ein Vokabular je sein könnte</translation>
+    </message>
+    <message>
+        <source>the file is XML, but not a vocabulary (KVTML)</source>
+        <translation>die Datei ist XML, aber kein Vokabular (KVTML)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the text here is not in UTF-8, the encoding the file is read in</source>
+        <translation>Zeile %1, Spalte %2: der Text ist hier nicht in UTF-8, der Kodierung, in der die Datei gelesen wird</translation>
+    </message>
+</context>
+<context>
     <name>WordList</name>
     <message>
         <source>there is not enough memory to read it</source>

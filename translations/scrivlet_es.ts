@@ -167,6 +167,49 @@ idioma.
     </message>
 </context>
 <context>
+    <name>Vocabulary</name>
+    <message>
+        <source>line %1, column %2: the XML runs on here far longer than any word or hint could</source>
+        <translation>línea %1, columna %2: el XML se alarga aquí mucho más de lo que podría ocupar una palabra o una pista</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the file goes on after its XML has ended</source>
+        <translation>línea %1, columna %2: el archivo sigue después de terminar su XML</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the file ends before its XML does</source>
+        <translation>línea %1, columna %2: el archivo termina antes que su XML</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the XML is broken here (%3)</source>
+        <translation>línea %1, columna %2: el XML tiene un error aquí (%3)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the file defines XML shorthands of its own, which no vocabulary needs and the game does not read</source>
+        <translation>línea %1, columna %2: el archivo define sus propias abreviaturas XML, que ningún vocabulario necesita y que el juego no lee</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: “&amp;%3;” stands for text kept outside the file, which the game does not read</source>
+        <translation>línea %1, columna %2: «&amp;%3;» remite a un texto guardado fuera del archivo, que el juego no lee</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the XML nests deeper here than any vocabulary could</source>
+        <translation>línea %1, columna %2: el XML se anida aquí a más profundidad de la que podría tener un vocabulario</translation>
+    </message>
+    <message>
+        <source>the file is XML, but not a vocabulary (KVTML)</source>
+        <translation>el archivo es XML, pero no un vocabulario (KVTML)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the text here is not in UTF-8, the encoding the file is read in</source>
+        <translation>línea %1, columna %2: el texto de aquí no está en UTF-8, la codificación con la que se lee el archivo</translation>
+    </message>
+</context>
+<context>
     <name>WordList</name>
     <message>
         <source>there is not enough memory to read it</source>

@@ -167,6 +167,49 @@ langue.
     </message>
 </context>
 <context>
+    <name>Vocabulary</name>
+    <message>
+        <source>line %1, column %2: the XML runs on here far longer than any word or hint could</source>
+        <translation>ligne %1, colonne %2&#xa0;: le XML se prolonge ici bien plus loin que ne le pourrait un mot ou un indice</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the file goes on after its XML has ended</source>
+        <translation>ligne %1, colonne %2&#xa0;: le fichier continue après la fin de son XML</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the file ends before its XML does</source>
+        <translation>ligne %1, colonne %2&#xa0;: le fichier s’arrête avant la fin de son XML</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the XML is broken here (%3)</source>
+        <translation>ligne %1, colonne %2&#xa0;: le XML est défectueux à cet endroit (%3)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the file defines XML shorthands of its own, which no vocabulary needs and the game does not read</source>
+        <translation>ligne %1, colonne %2&#xa0;: le fichier définit ses propres abréviations XML, dont aucun vocabulaire n’a besoin et que le jeu ne lit pas</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: “&amp;%3;” stands for text kept outside the file, which the game does not read</source>
+        <translation>ligne %1, colonne %2&#xa0;: «&#x202f;&amp;%3;&#x202f;» renvoie à un texte conservé hors du fichier, que le jeu ne lit pas</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the XML nests deeper here than any vocabulary could</source>
+        <translation>ligne %1, colonne %2&#xa0;: le XML s’imbrique ici plus profondément que ne le pourrait un vocabulaire</translation>
+    </message>
+    <message>
+        <source>the file is XML, but not a vocabulary (KVTML)</source>
+        <translation>le fichier est en XML, mais ce n’est pas un vocabulaire (KVTML)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: the text here is not in UTF-8, the encoding the file is read in</source>
+        <translation>ligne %1, colonne %2&#xa0;: le texte n’est pas en UTF-8 à cet endroit, l’encodage dans lequel le fichier est lu</translation>
+    </message>
+</context>
+<context>
     <name>WordList</name>
     <message>
         <source>there is not enough memory to read it</source>
