@@ -13,6 +13,7 @@
 #include "platform/language.h"
 #include "platform/messagebox.h"
 #include "platform/program.h"
+#include "platform/vocabulary.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSo
     for (std::size_t i = 0; i < kBuiltInLists.size(); ++i) {
         mnuList.push_back(form.addChoice(kBuiltInLists[i].name, [this, i] { mnuList_Click(i); }));
     }
+    AddThemes();
     MarkChosenList();
     form.addSeparator();
     mnuHint = form.addCommand(translated("frmScrivlet", "Show the hint"), "Ctrl+I",
@@ -258,10 +260,13 @@ bool frmScrivlet::ReadWordList(const std::filesystem::path& listPath) {
                     "only"),
                 {path});
         } else {
-            skippedNote = SkippedNote(reading);
+            skippedNote = SkippedNote(reading, file.vocabulary);
             wordList = std::move(reading);
             wordListPath = listPath;
             wordListName = ListName(listPath);
+            if (!file.title.empty()) {
+                titles[wordListName] = file.title;
+            }
             return true;
         }
     }
@@ -290,9 +295,16 @@ std::string frmScrivlet::ListName(const std::filesystem::path& path) const {
     return builtIn ? std::string(kBuiltInLists[*builtIn].id) : path.string();
 }
 
-std::string frmScrivlet::ListForPlayer() const {
-    const auto builtIn = builtInListNamed(gameList);
-    return builtIn ? std::string(kBuiltInLists[*builtIn].name) : gameList;
+std::string frmScrivlet::ListForPlayer() const { return NameForPlayer(gameList); }
+
+// A list as the player knows it: a built-in list by its name, a vocabulary by its title
+// ("Animals"), any other by its file.
+std::string frmScrivlet::NameForPlayer(const std::string& list) const {
+    if (const auto builtIn = builtInListNamed(list)) {
+        return std::string(kBuiltInLists[*builtIn].name);
+    }
+    const auto title = titles.find(list);
+    return title != titles.end() ? title->second : list;
 }
 
 // A list the player picks is read at once, so that a list with no word is told now; the game in
@@ -307,7 +319,7 @@ bool frmScrivlet::UseWordList(const std::filesystem::path& path) {
                   : builtIn                ? std::optional(std::string(kBuiltInLists[*builtIn].id))
                                            : std::optional(path.string()));
     MarkChosenList();
-    const std::string name = builtIn ? std::string(kBuiltInLists[*builtIn].name) : path.string();
+    const std::string name = NameForPlayer(wordListName);
     Announce(name + translated("frmScrivlet", ": played from the next game on"));
     // The board shows nothing of it yet: the window says what comes next, and how to have it now.
     lblNotice.setText(
@@ -325,6 +337,9 @@ void frmScrivlet::MarkChosenList() {
     const auto chosen = BuiltInAt(wordListPath);
     for (std::size_t i = 0; i < mnuList.size(); ++i) {
         mnuList[i].setChecked(chosen == i);
+    }
+    for (auto& [file, choice] : mnuThemes) {
+        choice.setChecked(file == wordListPath);
     }
 }
 
@@ -360,12 +375,18 @@ void frmScrivlet::mnuOpen_Click() {
 
 // What a player who chose a list needs to know of the lines it skipped: how many, and the first,
 // so that a teacher can mend it ("ice cream" is two words).
-std::string frmScrivlet::SkippedNote(const WordList& reading) {
+std::string frmScrivlet::SkippedNote(const WordList& reading, bool vocabulary) {
     if (reading.skipped() == 0) {
         return {};
     }
     const int skipped = int(std::min(reading.skipped(), std::size_t(INT_MAX)));
     const std::string line = std::to_string(reading.firstSkippedLine());
+    if (vocabulary) {
+        // Its lines are its entries; no entry is blank.
+        return fill(translated("frmScrivlet", "%n word(s) skipped, the first is entry %1: %2",
+                               nullptr, skipped),
+                    {line, reading.firstSkippedText()});
+    }
     if (reading.firstSkippedText().empty()) {
         return fill(
             translated("frmScrivlet", "%n line(s) skipped, the first is line %1, a blank one",
@@ -375,6 +396,35 @@ std::string frmScrivlet::SkippedNote(const WordList& reading) {
     return fill(
         translated("frmScrivlet", "%n line(s) skipped, the first is line %1: %2", nullptr, skipped),
         {line, reading.firstSkippedText()});
+}
+
+// Teachers' vocabularies installed on the computer (KDE Edu's, by theme: animals, fruit, jobs),
+// in the player's language and in English, as a submenu of lists like the built-in ones.
+void frmScrivlet::AddThemes() {
+    std::vector<platform::Theme> theirs, english = platform::installedThemes("en");
+    for (const std::string& language : platform::desktopLanguages()) {
+        if (language != "en" && (theirs = platform::installedThemes(language)).size() > 0) {
+            break;
+        }
+    }
+    if (theirs.empty() && english.empty()) {
+        return;
+    }
+    auto themes = form.addSubmenu(translated("frmScrivlet", "Themes"));
+    for (const auto* part : {&theirs, &english}) {
+        if (part == &english && !theirs.empty() && !english.empty()) {
+            themes.addSeparator();
+        }
+        for (const platform::Theme& theme : *part) {
+            const std::filesystem::path file = fullPath(theme.file);
+            titles[file.string()] = theme.title;
+            mnuThemes.emplace_back(file, themes.addChoice(theme.title, [this, file] {
+                if (!telling) {
+                    UseWordList(file);
+                }
+            }));
+        }
+    }
 }
 
 void frmScrivlet::mnuList_Click(std::size_t i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,7 +50,9 @@ private:
     std::string ListForPlayer()
         const;  // the words of the game in play, as the player reads of them
     bool UseWordList(const std::filesystem::path& path);
-    static std::string SkippedNote(const WordList& reading);
+    static std::string SkippedNote(const WordList& reading, bool vocabulary);
+    std::string NameForPlayer(const std::string& list) const;
+    void AddThemes();
     void MarkChosenList();
     void Score(bool won);
     void mnuOpen_Click();
@@ -103,7 +106,9 @@ private:
     std::filesystem::path folder;                 // the program's, where the built-in lists are
     std::vector<platform::Form::Choice> mnuList;  // a command for each built-in list
     std::optional<platform::Form::Command> mnuHint;
-    std::filesystem::path wordListPath;  // read at every game start
+    std::vector<std::pair<std::filesystem::path, platform::Form::Choice>> mnuThemes;
+    std::map<std::string, std::string> titles;  // vocabularies' titles, by the record's name
+    std::filesystem::path wordListPath;         // read at every game start
     bool rememberedList = false;  // wordListPath is the choice of an earlier run (until Load)
     std::string unreadableNote;   // what follows when that choice cannot be read
     WordList wordList;            // the words of the last good reading of a list

@@ -51,6 +51,8 @@ GameFixture::GameFixture(const QByteArray& words, std::deque<double> draws,
 void GameFixture::restart(std::optional<std::filesystem::path> named) {
     game_.reset();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
+    qputenv("XDG_DATA_DIRS",
+            QFile::encodeName(dataDirs_.isEmpty() ? dir_.filePath("share") : dataDirs_));
     game_ = std::make_unique<frmScrivlet>(dir_.path().toStdString(), random_, std::move(named));
 }
 

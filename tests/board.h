@@ -67,6 +67,9 @@ public:
         return configHome_.isEmpty() ? dir_.filePath("config") : configHome_;
     }
     void useConfigHome(const QString& folder) { configHome_ = folder; }
+    // Where the game looks for installed vocabularies ($XDG_DATA_DIRS): an empty folder of the
+    // fixture's, unless a test chose others before a restart.
+    void useDataDirs(const QString& folders) { dataDirs_ = folders; }
     QString recordPath() const { return configHome() + "/scrivlet/scrivlet.ini"; }
 
     frmScrivlet& game() { return *game_; }
@@ -102,6 +105,7 @@ public:
 private:
     QTemporaryDir dir_;
     QString configHome_;
+    QString dataDirs_;
     FixedRandom random_;
     std::unique_ptr<frmScrivlet> game_;
 };

@@ -36,8 +36,8 @@ struct Texts {
 
 const Texts kTexts[] = {
     {"fr",
-     {"Nouvelle partie", "Ouvrir une liste de mots…", "Afficher l’indice", "Faire deviner un mot…",
-      "Statistiques", "À propos de Scrivlet", "Quitter"},
+     {"Nouvelle partie", "Ouvrir une liste de mots…", "Thèmes", "Afficher l’indice",
+      "Faire deviner un mot…", "Statistiques", "À propos de Scrivlet", "Quitter"},
      "REJOUER",
      "PARTIE TERMINÉE, T’AS PERDU, T’ES NUL, ALLEZ, SALUT MON POTE",
      "La liste de mots ",
@@ -47,7 +47,7 @@ const Texts kTexts[] = {
      {"un nouveau mot de 2 lettres", "O\u00a0: 1 lettre découverte, il en reste 1",
       "X\u00a0: 1 lettre découverte, il en reste 0"}},
     {"de",
-     {"Neues Spiel", "Wortliste öffnen…", "Hinweis zeigen", "Ein Wort zum Raten geben…",
+     {"Neues Spiel", "Wortliste öffnen…", "Themen", "Hinweis zeigen", "Ein Wort zum Raten geben…",
       "Statistik", "Über Scrivlet", "Beenden"},
      "NOCHMAL",
      "AUS UND VORBEI, DU HAST VERLOREN, DU FLASCHE, MACH’S GUT, ALTER",
@@ -58,8 +58,8 @@ const Texts kTexts[] = {
      {"ein neues Wort mit 2 Buchstaben", "O: 1 Buchstabe aufgedeckt, noch 1",
       "X: 1 Buchstabe aufgedeckt, noch 0"}},
     {"es",
-     {"Nueva partida", "Abrir lista de palabras…", "Mostrar la pista", "Proponer una palabra…",
-      "Estadísticas", "Acerca de Scrivlet", "Salir"},
+     {"Nueva partida", "Abrir lista de palabras…", "Temas", "Mostrar la pista",
+      "Proponer una palabra…", "Estadísticas", "Acerca de Scrivlet", "Salir"},
      "OTRA PARTIDA",
      "FIN DEL JUEGO, HAS PERDIDO, ERES UN DESASTRE, ¡CHAO, AMIGO!",
      "La lista de palabras ",
@@ -69,8 +69,8 @@ const Texts kTexts[] = {
      {"una palabra nueva de 2 letras", "O: 1 letra descubierta, queda 1",
       "X: 1 letra descubierta, quedan 0"}},
     {"en",
-     {"New game", "Open word list…", "Show the hint", "A word for a friend…", "Statistics",
-      "About Scrivlet", "Quit"},
+     {"New game", "Open word list…", "Themes", "Show the hint", "A word for a friend…",
+      "Statistics", "About Scrivlet", "Quit"},
      "PLAY AGAIN",
      "GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'",
      "The word list ",
@@ -125,6 +125,13 @@ private Q_SLOTS:
     void theGameSpeaksTheLanguage() {
         QTemporaryDir dir;
         writeFile(dir.filePath("mine.txt"), "ox\n");
+        // One vocabulary installed, so that the menu has its submenu of themes.
+        writeFile(dir.filePath("share/apps/kvtml/en/pets.kvtml"),
+                  "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>Pets</title>"
+                  "</information><identifiers><identifier id=\"0\"><locale>en</locale>"
+                  "</identifier></identifiers><entries><entry id=\"0\"><translation id=\"0\">"
+                  "<text>cat</text></translation></entry></entries></kvtml>\n");
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(dir.filePath("share")));
         QStringList menu, told;
         QString again, title;
         platform::setMessageHook(

@@ -40,6 +40,17 @@ private Q_SLOTS:
         QTest::newRow("missing") << false << QByteArray() << "No such file or directory";
         QTest::newRow("empty") << true << QByteArray() << "has no playable word";
         QTest::newRow("junk only") << true << QByteArray("r2d2\r\n-\r\n") << "has no playable word";
+        // A teacher's vocabulary cut short, as a download that stopped: never read in part.
+        QTest::newRow("a vocabulary cut short")
+            << true
+            << QByteArray(
+                   "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\"><entries>\n"
+                   "<entry id=\"0\"><translation id=\"0\"><text>cat</text></translation>"
+                   "</entry>\n<entry id=\"1\"><translation id=\"0\"><te")
+            << "line 4, column 37: the file ends before its XML does";
+        QTest::newRow("a vocabulary of no word")
+            << true << QByteArray("<kvtml version=\"2.0\"><entries/></kvtml>")
+            << "has no playable word";
     }
 
     void unusableListEndsWithStatusOne() {
@@ -67,6 +78,21 @@ private Q_SLOTS:
         QCOMPARE(applicationName, QString("Scrivlet"));
         QVERIFY(pipesIgnored);
         QVERIFY(QCoreApplication::instance() == nullptr);
+    }
+
+    // The same for a vocabulary named on the command line.
+    void namedVocabularyCutShortEndsWithStatusOne() {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("words.txt"), "ox\n");
+        writeFile(dir.filePath("animals.kvtml"),
+                  "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">\n<entr");
+        QStringList told;
+        platform::setMessageHook(
+            [&](const std::string& text) { told << QString::fromStdString(text); });
+        whenStarted = [] { QCoreApplication::exit(0); };
+        QCOMPARE(runProgram(dir.path(), {dir.filePath("animals.kvtml")}), 1);
+        QCOMPARE(told, QStringList{"Cannot read the word list " + dir.filePath("animals.kvtml") +
+                                   ": line 3, column 5: the file ends before its XML does"});
     }
 
     // A playable list opens the game's window in its place, with the game's icon in every size

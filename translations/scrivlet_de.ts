@@ -459,5 +459,16 @@ Español: das Rechtschreibwörterbuch RLA-ES</translation>
         <source>That is more than %1 letters.</source>
         <translation>Das sind mehr als %1 Buchstaben.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n word(s) skipped, the first is entry %1: %2</source>
+        <translation>
+            <numerusform>%n Wort übersprungen: Eintrag %1, %2</numerusform>
+            <numerusform>%n Wörter übersprungen, das erste ist Eintrag %1: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Themen</translation>
+    </message>
 </context>
 </TS>

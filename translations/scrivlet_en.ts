@@ -62,5 +62,12 @@
             <numerusform>%n lines skipped, the first is line %1: %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n word(s) skipped, the first is entry %1: %2</source>
+        <translation>
+            <numerusform>%n word skipped: entry %1, %2</numerusform>
+            <numerusform>%n words skipped, the first is entry %1: %2</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

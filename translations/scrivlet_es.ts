@@ -459,5 +459,16 @@ Español: el diccionario ortográfico RLA-ES</translation>
         <source>That is more than %1 letters.</source>
         <translation>Son más de %1 letras.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n word(s) skipped, the first is entry %1: %2</source>
+        <translation>
+            <numerusform>Se ha omitido %n palabra: la entrada %1, %2</numerusform>
+            <numerusform>Se han omitido %n palabras; la primera es la entrada %1: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Temas</translation>
+    </message>
 </context>
 </TS>

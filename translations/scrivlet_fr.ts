@@ -459,5 +459,16 @@ Español&#xa0;: le dictionnaire orthographique RLA-ES</translation>
         <source>That is more than %1 letters.</source>
         <translation>Ce mot a plus de %1 lettres.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n word(s) skipped, the first is entry %1: %2</source>
+        <translation>
+            <numerusform>%n mot ignoré, l’entrée %1&#xa0;: %2</numerusform>
+            <numerusform>%n mots ignorés, dont le premier est l’entrée %1&#xa0;: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Thèmes</translation>
+    </message>
 </context>
 </TS>

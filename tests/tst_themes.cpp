@@ -1,0 +1,162 @@
+// Teachers' vocabularies (KDE Edu's KVTML files, as Debian's kdeedu-kvtml-data installs them):
+// every one read as the game reads a list, and the themes menu, hints and record in the real
+// window.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <map>
+
+#include "board.h"
+#include "game/wordlistfile.h"
+
+namespace {
+
+const QString kInstalled = "/usr/share/apps/kvtml";
+
+// The theme submenu's choices, as the menu lists them, once it is opened.
+QMenu* themesMenu(const GameFixture& fixture) {
+    for (QAction* action : fixture.window()->actions()) {
+        if (action->menu() != nullptr && action->text() == "Themes") {
+            return action->menu();
+        }
+    }
+    return nullptr;
+}
+
+QAction* theme(const GameFixture& fixture, const QString& title) {
+    for (QAction* action : themesMenu(fixture)->actions()) {
+        if (action->text() == title) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+QStringList checked(const GameFixture& fixture) {
+    QStringList on;
+    QList<QAction*> actions = fixture.window()->actions();
+    actions += themesMenu(fixture)->actions();
+    for (QAction* action : actions) {
+        if (action->isChecked()) {
+            on << action->text();
+        }
+    }
+    return on;
+}
+
+}  // namespace
+
+class TestThemes : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every installed vocabulary plays, in its own language's letters, where the game has that
+    // language's alphabet or it is written in the Latin script; the others are told as having no
+    // playable word. Counted by language, for whoever reads the test's output.
+    void everyInstalledVocabularyPlaysOrIsTold() {
+        QVERIFY2(QDir(kInstalled).exists(), "needs Debian's kdeedu-kvtml-data (scripts/deps test)");
+        // Written in scripts the game has no board for: Gurmukhi; Cyrillic with letters of their
+        // own (Serbian's Ђ, Tajik's Ғ), whose other words play on the Russian board.
+        const QStringList otherScripts = {"pa", "sr", "sr@ijekavian", "tg"};
+        std::map<QString, std::pair<int, int>> byLanguage;  // plays, told
+        int files = 0, hinted = 0;
+        QDirIterator it(kInstalled, {"*.kvtml"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString language = QFileInfo(path).dir().dirName();
+            const WordListFile file = readWordListFile(path.toStdString());
+            const bool plays = file.error.empty() && !file.words.empty();
+            ++files;
+            (plays ? byLanguage[language].first : byLanguage[language].second) += 1;
+            QVERIFY2(plays || otherScripts.contains(language),
+                     qPrintable(path + ": " + QString::fromStdString(file.error)));
+            QVERIFY(file.vocabulary);
+            for (std::size_t i = 0; i < file.words.size(); ++i) {
+                hinted += !file.words.hint(i).empty();
+            }
+        }
+        QString counts;
+        for (const auto& [language, tally] : byLanguage) {
+            counts +=
+                QString(" %1 %2/%3").arg(language).arg(tally.first).arg(tally.first + tally.second);
+        }
+        qInfo("plays, of the files, by language:%s", qPrintable(counts));
+        QVERIFY2(files >= 400, qPrintable(QString::number(files)));
+        QVERIFY2(hinted > 1000, qPrintable(QString::number(hinted)));
+    }
+
+    // A theme chosen from the menu: marked there, played from the next game on (the window says
+    // so), its words' hints shown on request, its games counted on their own under its title,
+    // and chosen again at the next run.
+    void aThemeFromTheMenu() {
+        GameFixture fixture("ox\n");
+        QTemporaryDir share;
+        for (const QString name : {"animals.kvtml", "fruits.kvtml"}) {
+            QDir().mkpath(share.filePath("apps/kvtml/en"));
+            QVERIFY(
+                QFile::copy(kInstalled + "/en/" + name, share.filePath("apps/kvtml/en/" + name)));
+        }
+        fixture.useDataDirs(share.path());
+        fixture.restart();
+        QVERIFY(fixture.showGame(true));
+        QVERIFY(themesMenu(fixture) != nullptr);
+        QStringList titles;
+        for (QAction* action : themesMenu(fixture)->actions()) {
+            titles << action->text();
+        }
+        QCOMPARE(titles, QStringList({"Animals", "Fruits"}));
+
+        // The draw that picks a word with a hint.
+        const QString animals = share.filePath("apps/kvtml/en/animals.kvtml");
+        const WordListFile file = readWordListFile(animals.toStdString());
+        std::size_t hinted = 0;
+        while (file.words.hint(hinted).empty()) {
+            ++hinted;
+        }
+        fixture.random().queue((double(hinted) + 0.5) / double(file.words.size()));
+
+        theme(fixture, "Animals")->trigger();
+        QCOMPARE(checked(fixture), QStringList{"Animals"});
+        QCOMPARE(fixture.window()->findChild<QLabel*>("lblNotice")->text(),
+                 QString("The next game plays Animals; New game (Ctrl+N) starts one now."));
+        QCOMPARE(fixture.game().secretWordNow(), std::string("OX"));
+        QVERIFY(!fixture.command("Show the hint")->isEnabled());
+        fixture.command("New game")->trigger();
+        QCOMPARE(fixture.game().secretWordNow(), std::string(file.words.word(hinted)));
+        QVERIFY(fixture.command("Show the hint")->isEnabled());
+        QTest::keyClick(fixture.window(), Qt::Key_I, Qt::ControlModifier);
+        const QString hint =
+            "Hint: " + QString::fromStdString(std::string(file.words.hint(hinted)));
+        QCOMPARE(fixture.window()->findChild<QLabel*>("lblNotice")->text(), hint);
+        QCOMPARE(fixture.window()->accessibleDescription(), hint);
+
+        win(fixture);
+        QCOMPARE(fixture.game().recordNow().of(animals.toStdString()).won, 1);
+        QString heading;
+        ModalAnswerer answerer({[&](QWidget* box) {
+            heading = qobject_cast<QMessageBox*>(box)->text();
+            pressButton(box, "Close");
+        }});
+        fixture.command("Statistics")->trigger();
+        QVERIFY2(heading.contains("Word list: Animals"), qPrintable(heading));
+
+        fixture.restart();
+        QVERIFY(fixture.showGame());
+        QCOMPARE(checked(fixture), QStringList{"Animals"});
+        QVERIFY(lettersOf(fixture.game().secretWordNow()).size() > 0);
+    }
+
+    // With no vocabulary installed there is no submenu at all.
+    void noThemesNoSubmenu() {
+        GameFixture fixture("ox\n");
+        QVERIFY(fixture.showGame());
+        QVERIFY(themesMenu(fixture) == nullptr);
+    }
+};
+
+QTEST_MAIN(TestThemes)
+#include "tst_themes.moc"
