@@ -57,6 +57,7 @@ grep -q ' ./usr/lib/games/scrivlet/words.txt$' <<<"$contents" || fail "deb lacks
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *libqt6widgets6* && $depends == *qt6-qpa-plugins* && $depends == *qt6-wayland* ]] \
   || fail "deb depends on: $depends"
+[[ $(dpkg-deb -f "$deb" Recommends) == kdeedu-kvtml-data ]] || fail "deb does not recommend the vocabularies"
 # Every tag, down to the pedantic and informational ones, is mended or overridden with a reason.
 lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb" 2>&1 | grep -v 'root privileges' \
   && fail "lintian has something to say"
