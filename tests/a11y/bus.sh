@@ -32,4 +32,23 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME="$work/config" "$work/game/sc
   >"$work/out" 2>&1 &
 pids+=($!)
 /usr/bin/python3 "$here/letters.py" $! || status=1
+kill $! 2>/dev/null
+
+# A teacher's vocabulary with a hint: asked for with its key, it is heard.
+cat >"$work/pets.kvtml" <<'KVTML'
+<?xml version="1.0" encoding="UTF-8"?>
+<kvtml version="2.0"><identifiers><identifier id="0"><locale>en</locale></identifier></identifiers>
+<entries><entry id="0"><translation id="0"><text>cat</text><comment>it purrs</comment></translation></entry></entries>
+</kvtml>
+KVTML
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME="$work/config" "$work/game/scrivlet" "$work/pets.kvtml" \
+  >"$work/out" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do
+  wid=$(xdotool search --pid $! --onlyvisible 2>/dev/null | head -1)
+  [[ -n $wid ]] && break
+  sleep 0.1
+done
+xdotool windowfocus --sync "$wid"; sleep 0.3; xdotool key ctrl+i
+/usr/bin/python3 "$here/hint.py" "it purrs" || status=1
 exit $status
