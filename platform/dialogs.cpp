@@ -183,7 +183,6 @@ std::optional<FriendsWord> askFriendsWord(const Form& owner, const std::string& 
         const std::string typed = word->text().trimmed().toStdString();
         const std::string why = typed.empty() ? std::string() : check(typed);
         reason->setText(qs(why));
-        reason->setVisible(!why.empty());
         play->setEnabled(!typed.empty() && why.empty());
         // A screen reader hears why as the field's own description.
         word->setAccessibleDescription(qs(why));
@@ -195,8 +194,12 @@ std::optional<FriendsWord> askFriendsWord(const Form& owner, const std::string& 
          std::initializer_list<QWidget*>{wordLabel, word, show, hintLabel, hint, reason, buttons}) {
         layout->addWidget(each);
     }
+    // Room for the longest reason from the start, so that the dialog keeps its size as the
+    // player types.
     const int em = dialog.fontMetrics().averageCharWidth();
-    reason->setMinimumWidth(40 * em);
+    reason->setMinimumWidth(50 * em);
+    reason->setMinimumHeight(3 * reason->fontMetrics().lineSpacing());
+    reason->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fitRoom(dialog, owner.widget(), dialog.sizeHint());
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;

@@ -88,8 +88,11 @@ private Q_SLOTS:
             QVERIFY(!playButton(dialog)->isEnabled());  // nothing typed yet
             typeInto(word, typed);
             auto* reason = dialog->findChild<QLabel*>("reason");
-            QCOMPARE(reason->isVisible(), !why.isEmpty());
             QCOMPARE(reason->text(), why);
+            // The whole reason shows in the room the dialog keeps for it.
+            const QRect needed = reason->fontMetrics().boundingRect(
+                QRect(0, 0, reason->width(), 10000), Qt::TextWordWrap, why);
+            QVERIFY(needed.height() <= reason->height());
             QCOMPARE(playButton(dialog)->isEnabled(), why.isEmpty());
             dialog->findChild<QCheckBox*>("show")->click();
             QCOMPARE(word->echoMode(), QLineEdit::Normal);
