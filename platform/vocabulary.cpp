@@ -282,7 +282,7 @@ enum class Tag {
     OldFirst,  // version 1: <o>, the entry's original, the first translation
 };
 
-enum class Part { Whole, Heading };
+enum class Reach { Whole, Heading };
 
 Vocabulary failed(std::string why) {
     Vocabulary vocabulary;
@@ -297,7 +297,7 @@ Vocabulary failed(std::string why) {
 // field of an entry they fill besides the word (two entries in three have one), and files made by
 // one converter copy it into a second translation's text as well, which is no hint of its own.
 // Version 1 files kept the same note as the remark, the r attribute of <o>.
-Vocabulary read(Source source, Part part) {
+Vocabulary read(Source source, Reach reach) {
     Xml xml(std::move(source));
     std::vector<Tag> open;
     QString title, language, word, hint;
@@ -468,7 +468,7 @@ Vocabulary read(Source source, Part part) {
                     case Tag::OldEntry:
                         // The title and language come before the entries; version 1 names the
                         // language on the first.
-                        if (part == Part::Heading) {
+                        if (reach == Reach::Heading) {
                             return finished();
                         }
                         endEntry();
@@ -555,7 +555,7 @@ Vocabulary readVocabulary(std::string_view text) {
                                   line, column));
         }
     }
-    return read(piecesOf(text), Part::Whole);
+    return read(piecesOf(text), Reach::Whole);
 }
 
 std::vector<Theme> installedThemes(const std::string& language) {
@@ -585,7 +585,7 @@ std::vector<Theme> installedThemes(const std::string& language) {
                 continue;
             }
             const Vocabulary heading =
-                read([&file] { return file.read(kPieceBytes); }, Part::Heading);
+                read([&file] { return file.read(kPieceBytes); }, Reach::Heading);
             if (!heading.error.empty()) {
                 continue;
             }

@@ -38,8 +38,8 @@ bool isVocabulary(std::string_view firstBytes);
 // file that is not XML, or XML but not a vocabulary, gives an error and no entries. The size of the
 // text is the caller's to limit; for any size, the time it takes grows in step with it, and a
 // hostile file (text that expands without end, a reference to another file or address, markup
-// nested or run on far past any vocabulary's) is refused as soon as it shows itself: nothing but
-// text is read.
+// nested or run on far past any vocabulary's) is refused as soon as it shows itself, and no other
+// file or address is ever read. Safe to call on any thread.
 Vocabulary readVocabulary(std::string_view text);
 
 struct Theme {

@@ -453,13 +453,15 @@ private Q_SLOTS:
         // Broken only past its heading: listed, and told when it is read.
         QVERIFY(write(second + "/apps/kvtml/en/later.kvtml",
                       version2(entry("cat").repeated(50) + entry("caf\xe9"), "en", "Later")));
-        // A pipe in a file's place is passed over, never waited on.
+        // A link to nothing and a pipe in a file's place are passed over, the pipe never
+        // waited on.
         QVERIFY(QFile::link(first + "/apps/kvtml/en/gone.kvtml", first + "/apps/kvtml/en/a.kvtml"));
-        // Relative folders in XDG_DATA_DIRS are passed over, wherever the game was started.
-        QVERIFY(write(dir.filePath("relative/apps/kvtml/en/here.kvtml"), v1("Here")));
-        QVERIFY(QDir::setCurrent(dir.path()));
         QVERIFY(::mkfifo(QFile::encodeName(first + "/apps/kvtml/en/pipe.kvtml").constData(),
                          0600) == 0);
+        // Relative folders in XDG_DATA_DIRS are passed over, wherever the game was started.
+        QVERIFY(write(dir.filePath("relative/apps/kvtml/en/here.kvtml"), v1("Here")));
+        const QString started = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
 
         const QByteArray saved = qgetenv("XDG_DATA_DIRS");
         qputenv("XDG_DATA_DIRS", (first + ":relative::" + second).toUtf8());
@@ -468,6 +470,7 @@ private Q_SLOTS:
         const std::vector<platform::Theme> outside =
             platform::installedThemes("../first/apps/kvtml/en");
         qputenv("XDG_DATA_DIRS", saved);
+        QDir::setCurrent(started);
 
         QStringList shown;
         for (const platform::Theme& theme : english) {
