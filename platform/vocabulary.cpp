@@ -173,6 +173,40 @@ bool meantAsUtf8(std::string_view text) {
     return sameLetters(encoding, "UTF-8") || sameLetters(encoding, "UTF8");
 }
 
+// Whether text that is not UTF-8 is surely Latin-1 instead: not one character in it is written
+// as UTF-8 writes one, and every byte beyond ASCII is a Latin-1 letter (À to ÿ, but × and ÷).
+// Anything else that is not UTF-8 is told, never guessed at.
+bool writtenInLatin1(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            continue;
+        }
+        if (byte < 0xC0 || byte == 0xD7 || byte == 0xF7) {
+            return false;
+        }
+        const bool continued =
+            i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80;
+        if (continued) {
+            return false;  // a lead byte and a continuation: UTF-8's way, or no text at all
+        }
+    }
+    return true;
+}
+
+std::size_t firstNonUtf8(std::string_view text);
+
+// The text itself; or, where it says UTF-8 but is surely Latin-1, as an editor of that era saved
+// one of Debian's Swedish vocabularies, its UTF-8 in converted.
+std::string_view latin1AsUtf8(std::string_view text, std::string& converted) {
+    if (!meantAsUtf8(text) || firstNonUtf8(text) == std::string_view::npos ||
+        !writtenInLatin1(text)) {
+        return text;
+    }
+    converted = QString::fromLatin1(text.data(), qsizetype(text.size())).toStdString();
+    return converted;
+}
+
 // Where the first byte that is not part of a well-formed UTF-8 character is; npos if none is.
 std::size_t firstNonUtf8(std::string_view text) {
     const auto byte = [&](std::size_t i) {
@@ -525,7 +559,8 @@ bool folderName(const std::string& language) {
 }  // namespace
 
 bool isVocabulary(std::string_view firstBytes) {
-    Xml xml(piecesOf(firstBytes));
+    std::string converted;
+    Xml xml(piecesOf(latin1AsUtf8(firstBytes, converted)));
     for (;;) {
         switch (xml.next()) {
             case QXmlStreamReader::StartElement:
@@ -545,6 +580,8 @@ Vocabulary readVocabulary(std::string_view text) {
     }
     // Qt tells bytes that are not UTF-8 only after the XML declaration, wherever they are; found
     // here, the place shown is theirs.
+    std::string converted;
+    text = latin1AsUtf8(text, converted);
     if (meantAsUtf8(text)) {
         const std::size_t bad = firstNonUtf8(text);
         if (bad != std::string_view::npos) {

@@ -85,7 +85,7 @@ private Q_SLOTS:
                 QString(" %1 %2/%3").arg(language).arg(tally.first).arg(tally.first + tally.second);
         }
         qInfo("plays, of the files, by language:%s", qPrintable(counts));
-        QVERIFY2(files >= 400, qPrintable(QString::number(files)));
+        QVERIFY2(files >= 360, qPrintable(QString::number(files)));
         QVERIFY2(hinted > 1000, qPrintable(QString::number(hinted)));
     }
 

@@ -165,11 +165,8 @@ private Q_SLOTS:
                 QVERIFY2(platform::isVocabulary(file.read(1024).toStdString()), qPrintable(path));
                 const platform::Vocabulary vocabulary = readFile(path);
                 if (path.endsWith("sv/animals.kvtml")) {
-                    QCOMPARE(vocabulary.error,
-                             std::string("line 112, column 17: the text here is not in UTF-8, "
-                                         "the encoding the file is read in"));
-                    QVERIFY(vocabulary.entries.empty());
-                    continue;
+                    // Written in Latin-1, though it says UTF-8: read as what it is.
+                    QCOMPARE(vocabulary.entries.at(1).word, std::string("björn"));
                 }
                 QVERIFY2(vocabulary.error.empty(),
                          qPrintable(path + ": " + vocabulary.error.c_str()));
@@ -181,7 +178,7 @@ private Q_SLOTS:
                 ++read;
             }
         }
-        QCOMPARE(read, 365);
+        QCOMPARE(read, 366);
     }
 
     // British English names its locale en_gb; it is given as its folder is named.
@@ -226,6 +223,16 @@ private Q_SLOTS:
                    "</kvtml>\n")
             << "Tiere"
             << "de" << QStringList({"Katze|Macht miau", "Hund|"});
+        // Saved in Latin-1 under a declaration of UTF-8, as one of Debian's files is.
+        QTest::newRow("Latin-1 that says UTF-8")
+            << QByteArray(
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">"
+                   "<identifiers><identifier id=\"0\"><locale>sv</locale></identifier>"
+                   "</identifiers><entries><entry id=\"0\"><translation id=\"0\">"
+                   "<text>bj\xf6rn</text><comment>Stort tungt djur med tjock p\xe4ls"
+                   "</comment></translation></entry></entries></kvtml>\n")
+            << ""
+            << "sv" << QStringList({"björn|Stort tungt djur med tjock päls"});
         QTest::newRow("no hints") << version2(entry("cat") + entry("dog", "")) << "Pets"
                                   << "en" << QStringList({"cat|", "dog|"});
         // Spaces around a word go; inside it they stay, for the game to skip and count it, and
@@ -314,7 +321,11 @@ private Q_SLOTS:
             << "line 1, column 14: the text here is not in UTF-8, the encoding the file is read "
                "in";
         QTest::newRow("half a character")
-            << QByteArray("<kvtml><e><o>caf\xc3</o></e></kvtml>")
+            << QByteArray("<kvtml><e><o>été</o></e><e><o>caf\xc3</o></e></kvtml>")
+            << "line 1, column 34: the text here is not in UTF-8, the encoding the file is read "
+               "in";
+        QTest::newRow("neither UTF-8 nor letters of Latin-1")
+            << QByteArray("<kvtml><e><o>caf\x80</o></e></kvtml>")
             << "line 1, column 17: the text here is not in UTF-8, the encoding the file is read "
                "in";
     }
@@ -452,7 +463,7 @@ private Q_SLOTS:
             write(first + "/apps/kvtml/de/tiere.kvtml", version2(entry("Katze"), "de", "Tiere")));
         // Broken only past its heading: listed, and told when it is read.
         QVERIFY(write(second + "/apps/kvtml/en/later.kvtml",
-                      version2(entry("cat").repeated(50) + entry("caf\xe9"), "en", "Later")));
+                      version2(entry("cat").repeated(50) + entry("caf\x80"), "en", "Later")));
         // A link to nothing and a pipe in a file's place are passed over, the pipe never
         // waited on.
         QVERIFY(QFile::link(first + "/apps/kvtml/en/gone.kvtml", first + "/apps/kvtml/en/a.kvtml"));
