@@ -47,7 +47,7 @@ const Texts kTexts[] = {
      {"un nouveau mot de 2 lettres", "O\u00a0: 1 lettre découverte, il en reste 1",
       "X\u00a0: 1 lettre découverte, il en reste 0"}},
     {"de",
-     {"Neues Spiel", "Wortliste öffnen…", "Themen", "Hinweis zeigen", "Ein Wort zum Raten geben…",
+     {"Neues Spiel", "Wortliste öffnen…", "Themen", "Hinweis anzeigen", "Ein Wort zum Raten geben…",
       "Statistik", "Über Scrivlet", "Beenden"},
      "NOCHMAL",
      "AUS UND VORBEI, DU HAST VERLOREN, DU FLASCHE, MACH’S GUT, ALTER",

@@ -170,7 +170,7 @@ deiner Sprache.
     <name>Vocabulary</name>
     <message>
         <source>line %1, column %2: the XML runs on here far longer than any word or hint could</source>
-        <translation>Zeile %1, Spalte %2: das XML zieht sich hier viel länger hin, als ein Wort oder Hinweis je sein könnte</translation>
+        <translation>Zeile %1, Spalte %2: das XML enthält hier ein Stück, das viel länger ist, als ein Wort oder Hinweis je sein könnte</translation>
     </message>
     <message>
         <source>line %1, column %2: the file goes on after its XML has ended</source>
@@ -429,15 +429,15 @@ Español: das Rechtschreibwörterbuch RLA-ES</translation>
     </message>
     <message>
         <source>The next game plays %1; New game (Ctrl+N) starts one now.</source>
-        <translation>Das nächste Spiel verwendet %1; „Neues Spiel“ (Strg+N) startet es sofort.</translation>
+        <translation>Das nächste Spiel nutzt die Wortliste %1; „Neues Spiel“ (Strg+N) startet es sofort.</translation>
     </message>
     <message>
         <source>The next game plays %1.</source>
-        <translation>Das nächste Spiel verwendet %1.</translation>
+        <translation>Das nächste Spiel nutzt die Wortliste %1.</translation>
     </message>
     <message>
         <source>Show the hint</source>
-        <translation>Hinweis zeigen</translation>
+        <translation>Hinweis anzeigen</translation>
     </message>
     <message>
         <source>A word for a friend…</source>

@@ -57,7 +57,7 @@ idioma.
     </message>
     <message>
         <source>The &amp;word to guess:</source>
-        <translation>La &amp;palabra que hay que adivinar:</translation>
+        <translation>La palabra que hay que &amp;adivinar:</translation>
     </message>
     <message>
         <source>&amp;Show the word</source>
@@ -170,11 +170,11 @@ idioma.
     <name>Vocabulary</name>
     <message>
         <source>line %1, column %2: the XML runs on here far longer than any word or hint could</source>
-        <translation>línea %1, columna %2: el XML se alarga aquí mucho más de lo que podría ocupar una palabra o una pista</translation>
+        <translation>línea %1, columna %2: el XML tiene aquí un tramo mucho más largo de lo que podría ser una palabra o una pista</translation>
     </message>
     <message>
         <source>line %1, column %2: the file goes on after its XML has ended</source>
-        <translation>línea %1, columna %2: el archivo sigue después de terminar su XML</translation>
+        <translation>línea %1, columna %2: el archivo continúa después del final de su XML</translation>
     </message>
     <message>
         <source>line %1, column %2: the file ends before its XML does</source>
@@ -453,7 +453,7 @@ Español: el diccionario ortográfico RLA-ES</translation>
     </message>
     <message>
         <source>One word of letters only, please: no spaces, digits, hyphens or letters of another alphabet.</source>
-        <translation>Solo una palabra hecha de letras, por favor: sin espacios, cifras, guiones ni letras de otro alfabeto.</translation>
+        <translation>Una sola palabra, solo con letras, por favor: sin espacios, números, guiones ni letras de otro alfabeto.</translation>
     </message>
     <message>
         <source>That is more than %1 letters.</source>

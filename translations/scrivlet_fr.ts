@@ -170,7 +170,7 @@ langue.
     <name>Vocabulary</name>
     <message>
         <source>line %1, column %2: the XML runs on here far longer than any word or hint could</source>
-        <translation>ligne %1, colonne %2&#xa0;: le XML se prolonge ici bien plus loin que ne le pourrait un mot ou un indice</translation>
+        <translation>ligne %1, colonne %2&#xa0;: le XML contient ici un passage bien plus long que ne pourrait l’être un mot ou un indice</translation>
     </message>
     <message>
         <source>line %1, column %2: the file goes on after its XML has ended</source>
@@ -194,7 +194,7 @@ langue.
     </message>
     <message>
         <source>line %1, column %2: the XML nests deeper here than any vocabulary could</source>
-        <translation>ligne %1, colonne %2&#xa0;: le XML s’imbrique ici plus profondément que ne le pourrait un vocabulaire</translation>
+        <translation>ligne %1, colonne %2&#xa0;: le XML est ici imbriqué plus profondément que dans n’importe quel vocabulaire</translation>
     </message>
     <message>
         <source>the file is XML, but not a vocabulary (KVTML)</source>
@@ -206,7 +206,7 @@ langue.
     </message>
     <message>
         <source>line %1, column %2: the text here is not in UTF-8, the encoding the file is read in</source>
-        <translation>ligne %1, colonne %2&#xa0;: le texte n’est pas en UTF-8 à cet endroit, l’encodage dans lequel le fichier est lu</translation>
+        <translation>ligne %1, colonne %2&#xa0;: le texte n’est pas ici en UTF-8, l’encodage utilisé pour lire le fichier</translation>
     </message>
 </context>
 <context>
@@ -416,7 +416,7 @@ Español&#xa0;: le dictionnaire orthographique RLA-ES</translation>
     <message numerus="yes">
         <source>%n line(s) skipped, the first is line %1, a blank one</source>
         <translation>
-            <numerusform>%n ligne ignorée, la ligne %1, qui est vide</numerusform>
+            <numerusform>%n ligne ignorée&#xa0;: la ligne %1, qui est vide</numerusform>
             <numerusform>%n lignes ignorées, dont la première est la ligne %1, qui est vide</numerusform>
         </translation>
     </message>
@@ -429,7 +429,7 @@ Español&#xa0;: le dictionnaire orthographique RLA-ES</translation>
     </message>
     <message>
         <source>The next game plays %1; New game (Ctrl+N) starts one now.</source>
-        <translation>La prochaine partie se jouera avec %1&#x202f;; «&#x202f;Nouvelle partie&#x202f;» (Ctrl+N) la commence tout de suite.</translation>
+        <translation>La prochaine partie se jouera avec %1&#x202f;; «&#x202f;Nouvelle partie&#x202f;» (Ctrl+N) la lance tout de suite.</translation>
     </message>
     <message>
         <source>The next game plays %1.</source>

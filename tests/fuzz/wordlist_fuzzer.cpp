@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/alphabet.h"
 #include "game/latinfold.h"
 #include "game/wordlist.h"
 
@@ -180,6 +181,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!words.empty()) {
         check(reading.pick(0.0) == words.front());
         check(reading.pick(0.9999999999999999) == words.back());
+    }
+
+    // In every alphabet, the fast reader gives what the alphabet's own fold gives line by line.
+    for (const Alphabet* alphabet : alphabets()) {
+        std::vector<std::string> folded;
+        std::size_t unplayable = 0;
+        for (const std::string& line : lines) {
+            const std::size_t first = line.find_first_not_of(" \t");
+            const std::size_t last = line.find_last_not_of(" \t");
+            const std::string text =
+                first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+            std::string word = text.size() <= kMaxWordBytes ? alphabet->fold(text) : std::string();
+            if (!word.empty() && lettersOf(word).size() <= kMaxWordLength) {
+                folded.push_back(std::move(word));
+            } else {
+                ++unplayable;
+            }
+        }
+        const WordList each = WordList::read(bytes, *alphabet);
+        check(wordsOf(each) == folded);
+        check(each.skipped() == unplayable);
     }
     return 0;
 }
