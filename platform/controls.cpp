@@ -35,27 +35,39 @@ bool shrink(QFont& font) {
     return false;
 }
 
-// The artwork scaled once to the control's size in the screen's own pixels, so that it stays
-// smooth at any screen density, and is not scaled again each time the board is painted: a
-// finished game's 24 letters are all painted again as they dim. Controls of the same size share
-// it, across games.
-QPixmap scaledToFit(const QImage& image, QSize size, double ratio) {
-    const QSize pixels = (QSizeF(size) * ratio).toSize();
+// How many device pixels a control draws to each pixel of the board's own size.
+double densityOf(const QWidget* control) {
+    return formOf(control)->scale() * control->devicePixelRatioF();
+}
+
+// The artwork scaled once to pixels, the control's size in the screen's own pixels, from the
+// rendition drawn for the board's density, so that it stays sharp at any screen density and
+// zoom; and not scaled again each time the board is painted: a finished game's 24 letters are
+// all painted again as they dim. Controls of the same size share it, across games.
+QPixmap scaledToFit(const Picture& picture, QSize pixels, double density, Ground ground) {
+    const int times = Picture::timesFor(density);
+    const QImage& image = picture.image(times, ground);
     const QString key = QStringLiteral("scrivlet-%1-%2x%3")
                             .arg(image.cacheKey())
                             .arg(pixels.width())
                             .arg(pixels.height());
-    // Drawn into the control's whole rectangle, its pixels fall one to one on the screen's.
     QPixmap scaled;
     if (!QPixmapCache::find(key, &scaled)) {
-        // Scaled by the painter, as it would on the screen, so that the letters look as they did
-        // when drawn straight from the artwork.
-        QImage fitted(pixels, QImage::Format_ARGB32_Premultiplied);
-        fitted.fill(Qt::transparent);
-        {
+        QImage fitted;
+        if (times == 1) {
+            // Scaled by the painter, as it would on the screen, so that the letters look as they
+            // did when drawn straight from the artwork.
+            fitted = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            fitted.fill(Qt::transparent);
             QPainter painter(&fitted);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(fitted.rect(), image);
+        } else if (image.size() == pixels) {
+            fitted = image;
+        } else {
+            // Averaged over each pixel's share of the artwork, so that a stroke's edge stays
+            // within one pixel and no thin line is skipped where the rendition is larger.
+            fitted = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
         scaled = QPixmap::fromImage(std::move(fitted));
         QPixmapCache::insert(key, scaled);
@@ -73,16 +85,29 @@ void scaleFont(QFont& font, double scale) {
     }
 }
 
-// At the board's scale, as if the picture box were that much larger, and smoothed there; at the
-// board's own size the picture's pixels are the screen's.
+// At the board's scale, as if the picture box were that much larger. From the artwork at its own
+// size, at the board's own size, its pixels are the screen's; beyond, from the rendition drawn
+// for the board's density, so that a line of the gallows has the screen's sharp edges.
 void PictureBoxWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const double scale = formOf(this)->scale();
-    if (scale != 1) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.scale(scale, scale);
+    const double ratio = devicePixelRatioF();
+    const Ground ground = formOf(this)->ground();
+    const int times = Picture::timesFor(scale * ratio);
+    const QImage& image = picture.image(times, ground);
+    if (times == 1) {
+        if (scale != 1) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.scale(scale, scale);
+        }
+        painter.drawImage(0, 0, image);
+        return;
     }
-    painter.drawImage(0, 0, picture.image());
+    const QSizeF shown = QSizeF(image.size()) / times * scale;
+    QPixmap scaled = scaledToFit(picture, (shown * ratio).toSize(), scale * ratio, ground);
+    // Drawn pixel for pixel on the screen's.
+    scaled.setDevicePixelRatio(ratio);
+    painter.drawPixmap(QPointF(0, 0), scaled);
 }
 
 void FittedButton::fit() {
@@ -155,7 +180,10 @@ void ImageWidget::paintEvent(QPaintEvent*) {
         // A letter left on the board of a finished game: there, but not to be played.
         painter.setOpacity(kDimmed);
     }
-    painter.drawPixmap(rect(), scaledToFit(picture.image(), size(), devicePixelRatioF()));
+    // Drawn into the control's whole rectangle, its pixels fall one to one on the screen's.
+    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    painter.drawPixmap(rect(),
+                       scaledToFit(picture, pixels, densityOf(this), formOf(this)->ground()));
     if (hasFocus() && formOf(this)->focusShown()) {
         painter.setOpacity(1);
         const int pen = std::max(2, int(2 * formOf(this)->scale()));

@@ -57,6 +57,9 @@ public:
     // the whole row of tiles fit in the window, and never under half size.
     double scale() const { return scale_; }
 
+    // What the board's pictures are drawn on.
+    Ground ground() const { return Ground::Light; }
+
     // Where a place on the board lies in the window at the present scale. Each edge is rounded
     // on its own, so neighbours stay neighbours at every scale.
     QRect onScreen(Rect r) const;

@@ -107,13 +107,22 @@ QColor strokes(const QImage& shot, QRect r, QColor ground, bool core = false) {
     return seen[seen.size() / 2];
 }
 
-// How a picture looks drawn into size pixels straight from its full artwork, on ground.
-QImage drawnFromArt(const platform::Picture& art, QSize size, QColor ground) {
+// How a picture looks drawn into size pixels, on ground, straight from the artwork drawn for a
+// board at scale: its own size up to 1, twice it up to 2, three times beyond. The artwork at its
+// own size is drawn by the painter, as the screen would; a larger one is scaled with each pixel
+// the average of its share.
+QImage drawnFromArt(const platform::Picture& art, QSize size, QColor ground, double scale) {
+    const int times = scale <= 1 ? 1 : scale <= 2 ? 2 : 3;
     QImage out(size, QImage::Format_RGB32);
     out.fill(ground);
     QPainter painter(&out);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(), size), art.image());
+    if (times == 1) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(), size), art.image());
+    } else {
+        painter.drawImage(QPoint(), art.image(times).scaled(size, Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation));
+    }
     return out;
 }
 
@@ -211,7 +220,8 @@ private Q_SLOTS:
     }
 
     // One factor for both axes, the largest at which the board fits, from half size up; every
-    // control keeps its place on the board, and letters are drawn from their full artwork.
+    // control keeps its place on the board, and letters are drawn from their full artwork, the
+    // one drawn for the board's scale.
     void zoomsWithTheWindow_data() {
         QTest::addColumn<QSize>("window");
         QTest::addColumn<double>("scale");
@@ -254,7 +264,8 @@ private Q_SLOTS:
         const QColor board = shot.pixelColor(shot.width() - 2, shot.height() - 2);
         const auto drawnWhole = [&](QWidget* control, const platform::Picture& art) {
             const QImage seen = shot.copy(control->geometry());
-            const double off = meanDifference(seen, drawnFromArt(art, seen.size(), board));
+            const double off =
+                meanDifference(seen, drawnFromArt(art, seen.size(), board, scaleOf(fixture)));
             QVERIFY2(off < 1, qPrintable(QString("%1: %2").arg(control->objectName()).arg(off)));
         };
         drawnWhole(fixture.letterButton('Z' - 'A'), frmImages::store().picLet('Z' - 'A'));
