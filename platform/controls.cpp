@@ -152,9 +152,12 @@ bool FittedButton::fits(const QFont& font) const {
     QStyleOptionButton option;
     initStyleOption(&option);
     const QFontMetrics metrics(font);
-    const QSize caption(metrics.horizontalAdvance(text()), metrics.height());
-    return style()->sizeFromContents(QStyle::CT_PushButton, &option, caption, this).width() <=
-           width();
+    // Beyond the style's own margins, half a line's height clear on either side: a caption
+    // that only just fits reads as crammed against the button's frame.
+    const int room = metrics.height() / 2;
+    const QSize caption(metrics.horizontalAdvance(text()) + 2 * room, metrics.height());
+    const QSize needed = style()->sizeFromContents(QStyle::CT_PushButton, &option, caption, this);
+    return needed.width() <= width() && needed.height() <= height();
 }
 
 ImageWidget::ImageWidget(QWidget* parent, int index, ControlArray::Role accessibleRole,
