@@ -85,29 +85,26 @@ void scaleFont(QFont& font, double scale) {
     }
 }
 
-// At the board's scale, as if the picture box were that much larger. From the artwork at its own
-// size, at the board's own size, its pixels are the screen's; beyond, from the rendition drawn
-// for the board's density, so that a line of the gallows has the screen's sharp edges.
+// At the board's scale, as if the picture box were that much larger, from the rendition drawn
+// for the board's density; where that density is the rendition's own, as at the board's own size,
+// the rendition's pixels are the screen's, so a line of the gallows keeps its sharp edges. Drawn
+// by the painter at every paint rather than from a scaled copy: at three device pixels to a pixel
+// such a copy is megabytes of new memory at every step of a zoom, each page of it slower to
+// touch for the first time than the painter is to draw it.
 void PictureBoxWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const double scale = formOf(this)->scale();
     const double ratio = devicePixelRatioF();
-    const Ground ground = formOf(this)->ground();
     const int times = Picture::timesFor(scale * ratio);
-    const QImage& image = picture.image(times, ground);
-    if (times == 1) {
-        if (scale != 1) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.scale(scale, scale);
-        }
-        painter.drawImage(0, 0, image);
-        return;
+    const QImage& image = picture.image(times, formOf(this)->ground());
+    const bool pixelForPixel =
+        times > 1 && (QSizeF(image.size()) * (scale * ratio / times)).toSize() == image.size();
+    const double factor = pixelForPixel ? 1 / ratio : scale / times;
+    if (factor != 1) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(factor, factor);
     }
-    const QSizeF shown = QSizeF(image.size()) / times * scale;
-    QPixmap scaled = scaledToFit(picture, (shown * ratio).toSize(), scale * ratio, ground);
-    // Drawn pixel for pixel on the screen's.
-    scaled.setDevicePixelRatio(ratio);
-    painter.drawPixmap(QPointF(0, 0), scaled);
+    painter.drawImage(0, 0, image);
 }
 
 void FittedButton::fit() {
