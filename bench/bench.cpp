@@ -673,7 +673,7 @@ public:
             const double g = counters_[key + "game_ms"], b = counters_[key + "bare_ms"];
             std::printf(
                 "| start-up at device ratio %s | %.1f ms | bare Qt window with a label: %.1f ms | "
-                "%.2fx | 1.00x |\n",
+                "%.2fx | - |\n",
                 ratio, g, b, g / b);
         }
         const double zoomAtOne = counters_["BM_ZoomStep/1:median_ms"];
