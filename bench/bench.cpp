@@ -299,6 +299,11 @@ double median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[std::size_t(p * double(values.size() - 1) + 0.5)];
+}
+
 struct ChildResult {
     double seconds = 0;
     long resident = 0;
@@ -335,8 +340,13 @@ ChildResult runChild(const std::string& what, int games) {
 // Start-up as the player waits for it: the whole process, from exec to the first window showing
 // painted pixels on a real X server, for the game and for a bare Qt window with a label, one after
 // the other so that both meet the same machine, each first in turn; and resident memory a second
-// after each.
-void BM_ProcessStartUp(benchmark::State& state) {
+// after each. With a ratio, both draw on a screen of that many device pixels to a pixel
+// (QT_SCALE_FACTOR), as on a high-density screen.
+void startUps(benchmark::State& state, const char* ratio) {
+    std::vector<std::string> environment;
+    if (ratio != nullptr) {
+        environment.push_back(std::string("QT_SCALE_FACTOR=") + ratio);
+    }
     std::vector<double> game, bare, gameMemory, bareMemory;
     for (auto _ : state) {
         for (int run = 0; run < startUps(); ++run) {
@@ -344,11 +354,11 @@ void BM_ProcessStartUp(benchmark::State& state) {
             // files already in memory and the window manager just done with a window.
             FirstPaint g, b;
             if (run % 2 == 0) {
-                g = measureFirstPaint(gameProgram());
-                b = measureFirstPaint(SCRIVLET_BARE);
+                g = measureFirstPaint(gameProgram(), environment);
+                b = measureFirstPaint(SCRIVLET_BARE, environment);
             } else {
-                b = measureFirstPaint(SCRIVLET_BARE);
-                g = measureFirstPaint(gameProgram());
+                b = measureFirstPaint(SCRIVLET_BARE, environment);
+                g = measureFirstPaint(gameProgram(), environment);
             }
             if (g.seconds <= 0 || b.seconds <= 0) {
                 state.SkipWithError("a program never painted (is DISPLAY an X server?)");
@@ -367,6 +377,77 @@ void BM_ProcessStartUp(benchmark::State& state) {
     state.counters["bare_rss_MiB"] = median(bareMemory) / 1048576;
 }
 
+void BM_ProcessStartUp(benchmark::State& state) { startUps(state, nullptr); }
+
+void BM_ProcessStartUpAtRatio(benchmark::State& state, const char* ratio) {
+    startUps(state, ratio);
+}
+
+// The steps of a zoom, as the player drags the window's corner: from the board's own size to
+// twice it, 2.5% at a time, so that every step is a size the board has not been drawn at yet.
+constexpr int kZoomSteps = 40;
+
+// One zoom in this process, on the X server of the run: the game's first board, then each step
+// timed from the window's resize until it has painted itself again. Prints a step's seconds a
+// line.
+int zoomChild(const std::string& folder) {
+    int argc = 1;
+    char name[] = "scrivlet_bench";
+    char* argv[] = {name, nullptr};
+    platform::Application app(argc, argv);
+    platform::ClockRandom random;
+    frmScrivlet game(folder, random);
+    if (!game.Load()) {
+        return 1;
+    }
+    game.Show();
+    QWidget* window = game.window().widget();
+    if (!QTest::qWaitForWindowExposed(window)) {
+        return 1;
+    }
+    const QSizeF own(427, 169);
+    for (int step = 1; step <= kZoomSteps; ++step) {
+        QCoreApplication::processEvents();
+        const auto start = std::chrono::steady_clock::now();
+        window->resize((own * (1 + 0.025 * step)).toSize());
+        window->repaint();
+        std::printf(
+            "%.9f\n",
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return 0;
+}
+
+// Zooms of the game in fresh processes, on a screen of that many device pixels to a pixel: the
+// median and the 95th percentile of their steps.
+void BM_ZoomStep(benchmark::State& state, const char* ratio) {
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
+        state.SkipWithError("cannot find this program");
+        return;
+    }
+    const std::string command = std::string("QT_SCALE_FACTOR=") + ratio +
+                                " QT_QPA_PLATFORM=" + childPlatform() + " '" + self + "' --zoom '" +
+                                Lists::get().folder(45'000) + "'";
+    std::vector<double> steps;
+    for (auto _ : state) {
+        for (int zoom = 0; zoom < 5; ++zoom) {
+            FILE* pipe = popen(command.c_str(), "r");
+            double seconds = 0;
+            while (pipe != nullptr && std::fscanf(pipe, "%lf", &seconds) == 1) {
+                steps.push_back(seconds);
+            }
+            if (pipe == nullptr || pclose(pipe) != 0) {
+                state.SkipWithError("the zoom's process failed (is DISPLAY an X server?)");
+                return;
+            }
+        }
+        state.SetIterationTime(median(steps));
+    }
+    state.counters["median_ms"] = median(steps) * 1e3;
+    state.counters["p95_ms"] = percentile(steps, 0.95) * 1e3;
+}
+
 void BM_Memory(benchmark::State& state, const std::string& what) {
     ChildResult run;
     for (auto _ : state) {
@@ -383,11 +464,6 @@ void BM_Memory(benchmark::State& state, const std::string& what) {
     state.counters["anon_MiB"] = double(run.anonymous) / 1048576;
     state.counters["anon_after_100_MiB"] = double(run.anonymousSettled) / 1048576;
     state.counters["anon_after_1000_MiB"] = double(run.anonymousAfterGames) / 1048576;
-}
-
-double percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[std::size_t(p * double(values.size() - 1) + 0.5)];
 }
 
 // Another process writing to the disk the record is on, in its own process group, bounded in
@@ -498,6 +574,31 @@ BENCHMARK(BM_ProcessStartUp)
     ->Iterations(1)
     ->Repetitions(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProcessStartUpAtRatio, 2, "2")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProcessStartUpAtRatio, 3, "3")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoomStep, 1, "1")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoomStep, 2, "2")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZoomStep, 3, "3")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlayersWaits, quiet, false)
     ->Iterations(1)
     ->Repetitions(1)
@@ -567,6 +668,23 @@ public:
             "| resident memory 1 s after the first paint | %.2f MiB | bare Qt window with a "
             "label: %.2f MiB | %.2fx | 1.05x |\n",
             gameRss, bareRss, gameRss / bareRss);
+        for (const char* ratio : {"2", "3"}) {
+            const std::string key = std::string("BM_ProcessStartUpAtRatio/") + ratio + ":";
+            const double g = counters_[key + "game_ms"], b = counters_[key + "bare_ms"];
+            std::printf(
+                "| start-up at device ratio %s | %.1f ms | bare Qt window with a label: %.1f ms | "
+                "%.2fx | - |\n",
+                ratio, g, b, g / b);
+        }
+        const double zoomAtOne = counters_["BM_ZoomStep/1:median_ms"];
+        for (const char* ratio : {"1", "2", "3"}) {
+            const std::string key = std::string("BM_ZoomStep/") + ratio + ":";
+            const double step = counters_[key + "median_ms"], step95 = counters_[key + "p95_ms"];
+            std::printf(
+                "| zoom step (2.5%%, to a new size) at device ratio %s: median, 95th percentile | "
+                "%.2f ms, %.2f ms | the median at ratio 1: %.2f ms | %.2fx | - |\n",
+                ratio, step, step95, zoomAtOne, step / zoomAtOne);
+        }
         for (const char* disk : {"quiet", "busy_disk"}) {
             for (const char* row : kRows) {
                 const std::string key = std::string("BM_PlayersWaits/") + disk + ":" + row + ":";
@@ -620,6 +738,9 @@ private:
 int main(int argc, char* argv[]) {
     if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
         return child(argv[2], argv[3], std::atoi(argv[4]));
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--zoom") == 0) {
+        return zoomChild(argv[2]);
     }
     platform::setMessageHook([](const std::string&) {});
     if (const QByteArray platform = qgetenv("QT_QPA_PLATFORM"); !platform.isEmpty()) {

@@ -8,6 +8,7 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -51,7 +53,8 @@ uint32_t ownerOf(xcb_connection_t* c, xcb_atom_t pidAtom, xcb_window_t window) {
 
 }  // namespace
 
-FirstPaint measureFirstPaint(const std::string& program) {
+FirstPaint measureFirstPaint(const std::string& program,
+                             const std::vector<std::string>& environment) {
     FirstPaint result;
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> x(xcb_connect(nullptr, nullptr),
                                                                    &xcb_disconnect);
@@ -77,8 +80,16 @@ FirstPaint measureFirstPaint(const std::string& program) {
 
     // The program draws on the same server, whatever platform this process uses itself.
     std::vector<std::string> settings{"QT_QPA_PLATFORM=xcb"};
+    settings.insert(settings.end(), environment.begin(), environment.end());
+    const auto given = [&settings](const char* setting) {
+        const std::string_view name(setting, std::strcspn(setting, "="));
+        return std::any_of(settings.begin(), settings.end(), [name](const std::string& s) {
+            return s.size() > name.size() && s.compare(0, name.size(), name) == 0 &&
+                   s[name.size()] == '=';
+        });
+    };
     for (char** e = environ; *e != nullptr; ++e) {
-        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) {
+        if (!given(*e)) {
             settings.emplace_back(*e);
         }
     }

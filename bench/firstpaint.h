@@ -10,6 +10,8 @@ struct FirstPaint {
     long residentBytes = 0;
 };
 
-// program runs with argv {program} in the environment of this process, drawing with Qt's X11
-// platform on the server DISPLAY names.
-FirstPaint measureFirstPaint(const std::string& program);
+// program runs with argv {program} in the environment of this process, with the settings of
+// environment ("QT_SCALE_FACTOR=2") added, drawing with Qt's X11 platform on the server DISPLAY
+// names.
+FirstPaint measureFirstPaint(const std::string& program,
+                             const std::vector<std::string>& environment = {});

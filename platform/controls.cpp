@@ -35,27 +35,39 @@ bool shrink(QFont& font) {
     return false;
 }
 
-// The artwork scaled once to the control's size in the screen's own pixels, so that it stays
-// smooth at any screen density, and is not scaled again each time the board is painted: a
-// finished game's 24 letters are all painted again as they dim. Controls of the same size share
-// it, across games.
-QPixmap scaledToFit(const QImage& image, QSize size, double ratio) {
-    const QSize pixels = (QSizeF(size) * ratio).toSize();
+// How many device pixels a control draws to each pixel of the board's own size.
+double densityOf(const QWidget* control) {
+    return formOf(control)->scale() * control->devicePixelRatioF();
+}
+
+// The artwork scaled once to pixels, the control's size in the screen's own pixels, from the
+// rendition drawn for the board's density, so that it stays sharp at any screen density and
+// zoom; and not scaled again each time the board is painted: a finished game's 24 letters are
+// all painted again as they dim. Controls of the same size share it, across games.
+QPixmap scaledToFit(const Picture& picture, QSize pixels, double density, Ground ground) {
+    const int times = Picture::timesFor(density);
+    const QImage& image = picture.image(times, ground);
     const QString key = QStringLiteral("scrivlet-%1-%2x%3")
                             .arg(image.cacheKey())
                             .arg(pixels.width())
                             .arg(pixels.height());
-    // Drawn into the control's whole rectangle, its pixels fall one to one on the screen's.
     QPixmap scaled;
     if (!QPixmapCache::find(key, &scaled)) {
-        // Scaled by the painter, as it would on the screen, so that the letters look as they did
-        // when drawn straight from the artwork.
-        QImage fitted(pixels, QImage::Format_ARGB32_Premultiplied);
-        fitted.fill(Qt::transparent);
-        {
+        QImage fitted;
+        if (times == 1) {
+            // Scaled by the painter, as it would on the screen, so that the letters look as they
+            // did when drawn straight from the artwork.
+            fitted = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            fitted.fill(Qt::transparent);
             QPainter painter(&fitted);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(fitted.rect(), image);
+        } else if (image.size() == pixels) {
+            fitted = image;
+        } else {
+            // Averaged over each pixel's share of the artwork, so that a stroke's edge stays
+            // within one pixel and no thin line is skipped where the rendition is larger.
+            fitted = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
         scaled = QPixmap::fromImage(std::move(fitted));
         QPixmapCache::insert(key, scaled);
@@ -73,16 +85,26 @@ void scaleFont(QFont& font, double scale) {
     }
 }
 
-// At the board's scale, as if the picture box were that much larger, and smoothed there; at the
-// board's own size the picture's pixels are the screen's.
+// At the board's scale, as if the picture box were that much larger, from the rendition drawn
+// for the board's density; where that density is the rendition's own, as at the board's own size,
+// the rendition's pixels are the screen's, so a line of the gallows keeps its sharp edges. Drawn
+// by the painter at every paint rather than from a scaled copy: at three device pixels to a pixel
+// such a copy is megabytes of new memory at every step of a zoom, each page of it slower to
+// touch for the first time than the painter is to draw it.
 void PictureBoxWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const double scale = formOf(this)->scale();
-    if (scale != 1) {
+    const double ratio = devicePixelRatioF();
+    const int times = Picture::timesFor(scale * ratio);
+    const QImage& image = picture.image(times, formOf(this)->ground());
+    const bool pixelForPixel =
+        times > 1 && (QSizeF(image.size()) * (scale * ratio / times)).toSize() == image.size();
+    const double factor = pixelForPixel ? 1 / ratio : scale / times;
+    if (factor != 1) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.scale(scale, scale);
+        painter.scale(factor, factor);
     }
-    painter.drawImage(0, 0, picture.image());
+    painter.drawImage(0, 0, image);
 }
 
 void FittedButton::fit() {
@@ -127,9 +149,12 @@ bool FittedButton::fits(const QFont& font) const {
     QStyleOptionButton option;
     initStyleOption(&option);
     const QFontMetrics metrics(font);
-    const QSize caption(metrics.horizontalAdvance(text()), metrics.height());
-    return style()->sizeFromContents(QStyle::CT_PushButton, &option, caption, this).width() <=
-           width();
+    // Beyond the style's own margins, half a line's height clear on either side: a caption
+    // that only just fits reads as crammed against the button's frame.
+    const int room = metrics.height() / 2;
+    const QSize caption(metrics.horizontalAdvance(text()) + 2 * room, metrics.height());
+    const QSize needed = style()->sizeFromContents(QStyle::CT_PushButton, &option, caption, this);
+    return needed.width() <= width() && needed.height() <= height();
 }
 
 void FittedLabel::fit() {
@@ -202,7 +227,10 @@ void ImageWidget::paintEvent(QPaintEvent*) {
         // A letter left on the board of a finished game: there, but not to be played.
         painter.setOpacity(kDimmed);
     }
-    painter.drawPixmap(rect(), scaledToFit(picture.image(), size(), devicePixelRatioF()));
+    // Drawn into the control's whole rectangle, its pixels fall one to one on the screen's.
+    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    painter.drawPixmap(rect(),
+                       scaledToFit(picture, pixels, densityOf(this), formOf(this)->ground()));
     if (hasFocus() && formOf(this)->focusShown()) {
         painter.setOpacity(1);
         const int pen = std::max(2, int(2 * formOf(this)->scale()));

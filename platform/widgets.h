@@ -58,6 +58,13 @@ public:
     // the whole row of tiles fit in the window, and never under half size.
     double scale() const { return scale_; }
 
+    // The board follows the desktop's palette: light grey, the colour its artwork was first drawn
+    // on, under a light palette, and under a dark one (windows darker than their text) the
+    // palette's own window colour, darkened where needed for the pictures drawn for it. Read
+    // from the palette at every paint, so a palette changed while the game runs shows at once.
+    Ground ground() const;
+    QColor boardColour() const;
+
     // Where a place on the board lies in the window at the present scale. Each edge is rounded
     // on its own, so neighbours stay neighbours at every scale.
     QRect onScreen(Rect r) const;
@@ -142,8 +149,8 @@ inline FormWidget* formOf(const QWidget* control) {
     return static_cast<FormWidget*>(control->window());
 }
 
-// A push button whose caption is always whole: with a desktop font too large for the button's
-// fixed size, the caption's font is made just small enough to fit.
+// A push button whose caption is always whole, with room around it: with a desktop font too
+// large for the button's fixed size, the caption's font is made just small enough to fit.
 class FittedButton final : public QPushButton, public Placed {
 public:
     // Fitted again whenever the window's font changes, as the desktop's does: the button's own

@@ -8,7 +8,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <map>
+#include <vector>
 
 #include "pictures/frmimages.h"
 #include "platform/controls.h"
@@ -277,4 +281,83 @@ void copyBuiltInLists(const QString& folder) {
         QFile::remove(folder + "/words/" + name);
         QVERIFY(QFile::copy(data.filePath("words/" + name), folder + "/words/" + name));
     }
+}
+
+double luminance(QColor c) {
+    const auto channel = [](double v) {
+        v /= 255;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int difference(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+QColor around(const QImage& shot, QRect r, int ring) {
+    std::map<QRgb, int> count;
+    const QRect outer = r.adjusted(-ring, -ring, ring, ring) & shot.rect();
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (!r.contains(x, y)) {
+                ++count[shot.pixel(x, y)];
+            }
+        }
+    }
+    return QColor(std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
+                      return a.second < b.second;
+                  })->first);
+}
+
+QColor strokes(const QImage& shot, QRect r, QColor ground, bool core) {
+    std::vector<QColor> seen;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (difference(c, ground) > 90) {
+                seen.push_back(c);
+            }
+        }
+    }
+    if (seen.empty()) {
+        return ground;
+    }
+    if (core) {
+        std::sort(seen.begin(), seen.end(), [ground](QColor a, QColor b) {
+            return difference(a, ground) > difference(b, ground);
+        });
+        seen.resize((seen.size() + 1) / 2);
+    }
+    std::nth_element(seen.begin(), seen.begin() + qsizetype(seen.size() / 2), seen.end(),
+                     [](QColor a, QColor b) { return luminance(a) < luminance(b); });
+    return seen[seen.size() / 2];
+}
+
+QPalette darkPalette(QColor window) {
+    QPalette dark;
+    const QColor text(230, 230, 230), base(35, 35, 35);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, window);
+        dark.setColor(group, QPalette::WindowText, text);
+        dark.setColor(group, QPalette::Base, base);
+        dark.setColor(group, QPalette::AlternateBase, window);
+        dark.setColor(group, QPalette::Text, text);
+        dark.setColor(group, QPalette::Button, window);
+        dark.setColor(group, QPalette::ButtonText, text);
+        dark.setColor(group, QPalette::Light, QColor(90, 90, 90));
+        dark.setColor(group, QPalette::Midlight, QColor(75, 75, 75));
+        dark.setColor(group, QPalette::Mid, QColor(45, 45, 45));
+        dark.setColor(group, QPalette::Dark, QColor(25, 25, 25));
+        dark.setColor(group, QPalette::Shadow, Qt::black);
+        dark.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(group, QPalette::HighlightedText, Qt::black);
+    }
+    return dark;
 }

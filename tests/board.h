@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QAction>
+#include <QColor>
+#include <QImage>
 #include <QList>
+#include <QPalette>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -170,3 +173,24 @@ QRect buttonPlace(int k, int n = 26);
 // empty, every tile blank and in place, a button for every letter of the alphabet in place and
 // ready, "PLAY AGAIN" hidden.
 void checkFirstBoard(const GameFixture& fixture, const Alphabet& alphabet = alphabetOf("en"));
+
+// Measures on screenshots of the board.
+
+// Contrast as the web's accessibility guidelines measure it, from 1:1 to 21:1, from the relative
+// luminance of each colour.
+double luminance(QColor c);
+double contrast(QColor a, QColor b);
+
+// How far apart two colours are: the sum of their channels' differences.
+int difference(QColor a, QColor b);
+
+// The most common colour in a ring of pixels around r: what the thing in r stands on.
+QColor around(const QImage& shot, QRect r, int ring = 2);
+
+// The median colour, by luminance, of the pixels in r that stand out from ground: the strokes of
+// a letter. With core set, of the half of them that stand out most: the strokes of small text,
+// whose smoothed edges would otherwise be half of what is measured.
+QColor strokes(const QImage& shot, QRect r, QColor ground, bool core = false);
+
+// A dark palette such as desktops offer: light text on dark grey, window as the windows' colour.
+QPalette darkPalette(QColor window = QColor(53, 53, 53));

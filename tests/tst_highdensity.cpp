@@ -1,5 +1,5 @@
-// On a screen of twice the density, tiles and letters are drawn from the full-size artwork.
-// Run with QT_SCALE_FACTOR=2.
+// On a screen of twice the density, tiles and letters are drawn from the artwork drawn at twice
+// its size. Run with QT_SCALE_FACTOR=2.
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
@@ -9,17 +9,26 @@
 
 namespace {
 
-// The artwork drawn into size device pixels over background, straight from the full-size
-// picture or by way of a copy at the control's logical size.
-QImage drawn(const platform::Picture& art, QSize size, QColor background, bool viaLogicalCopy) {
+// Where a picture can be drawn from into a control of the board.
+enum class Source {
+    TwiceTheSize,  // the artwork drawn at twice its size, each pixel the average of its share
+    OwnSize,       // the artwork at its own size, smoothed up to the screen's pixels
+    LogicalCopy,   // a copy at the control's size in the board's pixels, smoothed up from there
+};
+
+// The artwork drawn into size device pixels over background, from source.
+QImage drawn(const platform::Picture& art, QSize size, QColor background, Source source) {
     QImage out(size, QImage::Format_RGB32);
     out.fill(background);
     QPainter painter(&out);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage source = viaLogicalCopy ? art.image().scaled(size / 2, Qt::IgnoreAspectRatio,
-                                                              Qt::SmoothTransformation)
-                                         : art.image();
-    painter.drawImage(QRect(QPoint(), size), source);
+    const QImage image =
+        source == Source::TwiceTheSize
+            ? art.image(2).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        : source == Source::OwnSize
+            ? art.image()
+            : art.image().scaled(size / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage(QRect(QPoint(), size), image);
     return out;
 }
 
@@ -41,7 +50,7 @@ class TestHighDensity : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void lettersAndTilesAreDrawnFromTheFullArtwork() {
+    void lettersAndTilesAreDrawnFromTheArtworkAtTwiceItsSize() {
         GameFixture fixture("sphinx\r\n");
         QVERIFY(fixture.showGame());
         QCOMPARE(fixture.window()->devicePixelRatio(), 2.0);
@@ -53,10 +62,13 @@ private Q_SLOTS:
         const auto check = [&](QWidget* control, const platform::Picture& art, const char* what) {
             const QRect r = control->geometry();
             const QImage seen = shot.copy(QRect(r.topLeft() * 2, r.size() * 2));
-            const double direct = distance(seen, drawn(art, seen.size(), background, false));
-            const double viaCopy = distance(seen, drawn(art, seen.size(), background, true));
-            QVERIFY2(direct < viaCopy / 2,
-                     qPrintable(QString("%1: %2 against %3").arg(what).arg(direct).arg(viaCopy)));
+            const auto from = [&](Source source) {
+                return distance(seen, drawn(art, seen.size(), background, source));
+            };
+            const double twice = from(Source::TwiceTheSize);
+            const double other = std::min(from(Source::OwnSize), from(Source::LogicalCopy));
+            QVERIFY2(twice < other / 2,
+                     qPrintable(QString("%1: %2 against %3").arg(what).arg(twice).arg(other)));
         };
         for (int k = 0; k < 26; ++k) {
             if (fixture.letterButton(k)->isVisible()) {
@@ -64,6 +76,7 @@ private Q_SLOTS:
             }
         }
         check(fixture.tile(0), frmImages::store().picLet('S' - 'A'), "uncovered tile");
+        check(fixture.tile(1), frmImages::store().picBlank(), "blank tile");
     }
 
     // At twice the density the offscreen screen is 400 points wide, too narrow for the window:

@@ -1,5 +1,5 @@
-// The board zooms with its window, keeps its colours in any palette, shows every tile of a long
-// word and dims what a finished game leaves.
+// The board zooms with its window, keeps its letters legible in any palette, shows every tile of
+// a long word and dims what a finished game leaves.
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -45,75 +45,22 @@ bool scaledFrom(QRect atOne, QRect seen, double scale) {
            near(atOne.top() + atOne.height(), seen.top() + seen.height());
 }
 
-// Contrast as the web's accessibility guidelines measure it, from 1:1 to 21:1.
-double luminance(QColor c) {
-    const auto channel = [](double v) {
-        v /= 255;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double contrast(QColor a, QColor b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-int difference(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-           std::abs(a.blue() - b.blue());
-}
-
-// The most common colour in a ring of pixels around r: what the thing in r stands on.
-QColor around(const QImage& shot, QRect r, int ring = 2) {
-    std::map<QRgb, int> count;
-    const QRect outer = r.adjusted(-ring, -ring, ring, ring) & shot.rect();
-    for (int y = outer.top(); y <= outer.bottom(); ++y) {
-        for (int x = outer.left(); x <= outer.right(); ++x) {
-            if (!r.contains(x, y)) {
-                ++count[shot.pixel(x, y)];
-            }
-        }
-    }
-    return QColor(std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
-                      return a.second < b.second;
-                  })->first);
-}
-
-// The median colour, by luminance, of the pixels in r that stand out from ground: the strokes of
-// a letter. With core set, of the half of them that stand out most: the strokes of small text,
-// whose smoothed edges would otherwise be half of what is measured.
-QColor strokes(const QImage& shot, QRect r, QColor ground, bool core = false) {
-    std::vector<QColor> seen;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QColor c = shot.pixelColor(x, y);
-            if (difference(c, ground) > 90) {
-                seen.push_back(c);
-            }
-        }
-    }
-    if (seen.empty()) {
-        return ground;
-    }
-    if (core) {
-        std::sort(seen.begin(), seen.end(), [ground](QColor a, QColor b) {
-            return difference(a, ground) > difference(b, ground);
-        });
-        seen.resize((seen.size() + 1) / 2);
-    }
-    std::nth_element(seen.begin(), seen.begin() + qsizetype(seen.size() / 2), seen.end(),
-                     [](QColor a, QColor b) { return luminance(a) < luminance(b); });
-    return seen[seen.size() / 2];
-}
-
-// How a picture looks drawn into size pixels straight from its full artwork, on ground.
-QImage drawnFromArt(const platform::Picture& art, QSize size, QColor ground) {
+// How a picture looks drawn into size pixels, on ground, straight from the artwork drawn for a
+// board at scale: its own size up to 1, twice it up to 2, three times beyond. The artwork at its
+// own size is drawn by the painter, as the screen would; a larger one is scaled with each pixel
+// the average of its share.
+QImage drawnFromArt(const platform::Picture& art, QSize size, QColor ground, double scale) {
+    const int times = scale <= 1 ? 1 : scale <= 2 ? 2 : 3;
     QImage out(size, QImage::Format_RGB32);
     out.fill(ground);
     QPainter painter(&out);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(), size), art.image());
+    if (times == 1) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(), size), art.image());
+    } else {
+        painter.drawImage(QPoint(), art.image(times).scaled(size, Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation));
+    }
     return out;
 }
 
@@ -125,29 +72,6 @@ double meanDifference(const QImage& a, const QImage& b) {
         }
     }
     return sum / (a.width() * a.height());
-}
-
-// A dark palette such as desktops offer: light text on dark grey.
-QPalette darkPalette() {
-    QPalette dark;
-    const QColor window(53, 53, 53), text(230, 230, 230), base(35, 35, 35);
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        dark.setColor(group, QPalette::Window, window);
-        dark.setColor(group, QPalette::WindowText, text);
-        dark.setColor(group, QPalette::Base, base);
-        dark.setColor(group, QPalette::AlternateBase, window);
-        dark.setColor(group, QPalette::Text, text);
-        dark.setColor(group, QPalette::Button, window);
-        dark.setColor(group, QPalette::ButtonText, text);
-        dark.setColor(group, QPalette::Light, QColor(90, 90, 90));
-        dark.setColor(group, QPalette::Midlight, QColor(75, 75, 75));
-        dark.setColor(group, QPalette::Mid, QColor(45, 45, 45));
-        dark.setColor(group, QPalette::Dark, QColor(25, 25, 25));
-        dark.setColor(group, QPalette::Shadow, Qt::black);
-        dark.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
-        dark.setColor(group, QPalette::HighlightedText, Qt::black);
-    }
-    return dark;
 }
 
 // Opens the game's next message box for real and, once it is up, runs look on it and answers it.
@@ -211,7 +135,8 @@ private Q_SLOTS:
     }
 
     // One factor for both axes, the largest at which the board fits, from half size up; every
-    // control keeps its place on the board, and letters are drawn from their full artwork.
+    // control keeps its place on the board, and letters are drawn from their full artwork, the
+    // one drawn for the board's scale.
     void zoomsWithTheWindow_data() {
         QTest::addColumn<QSize>("window");
         QTest::addColumn<double>("scale");
@@ -254,7 +179,8 @@ private Q_SLOTS:
         const QColor board = shot.pixelColor(shot.width() - 2, shot.height() - 2);
         const auto drawnWhole = [&](QWidget* control, const platform::Picture& art) {
             const QImage seen = shot.copy(control->geometry());
-            const double off = meanDifference(seen, drawnFromArt(art, seen.size(), board));
+            const double off =
+                meanDifference(seen, drawnFromArt(art, seen.size(), board, scaleOf(fixture)));
             QVERIFY2(off < 1, qPrintable(QString("%1: %2").arg(control->objectName()).arg(off)));
         };
         drawnWhole(fixture.letterButton('Z' - 'A'), frmImages::store().picLet('Z' - 'A'));
@@ -486,9 +412,9 @@ private Q_SLOTS:
                                 .arg(window->frameGeometry().height())));
     }
 
-    // The board keeps the colours of its artwork in a light and a dark palette: every letter,
-    // on a button or uncovered on a tile, stands at 3:1 or better against what is around it. The
-    // game's own texts follow the palette and stay legible.
+    // In a light and a dark palette every letter, on a button or uncovered on a tile, stands at
+    // 3:1 or better against what is around it. The game's own texts follow the palette and stay
+    // legible.
     void contrastInEveryPalette_data() {
         QTest::addColumn<bool>("dark");
         QTest::newRow("light") << false;
@@ -555,16 +481,26 @@ private Q_SLOTS:
         QVERIFY(boxText >= 4.5);
     }
 
-    // When a game ends, the letters left on the board are drawn dimmed; PLAY AGAIN brings them
-    // back as they were (firstBoardUnchanged checks the pixels of that).
+    // When a game ends, the letters left on the board are drawn dimmed, on the light board and
+    // on the dark one; PLAY AGAIN brings them back as they were (firstBoardUnchanged checks the
+    // pixels of that).
     void finishedGameDimsTheLettersLeft_data() {
         QTest::addColumn<QByteArray>("guesses");
-        QTest::newRow("won") << QByteArray("SPHINX");
-        QTest::newRow("lost") << QByteArray("ABCDEF");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("won") << QByteArray("SPHINX") << false;
+        QTest::newRow("lost") << QByteArray("ABCDEF") << false;
+        QTest::newRow("won, dark palette") << QByteArray("SPHINX") << true;
+        QTest::newRow("lost, dark palette") << QByteArray("ABCDEF") << true;
     }
 
     void finishedGameDimsTheLettersLeft() {
         QFETCH(QByteArray, guesses);
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        if (dark) {
+            QApplication::setPalette(darkPalette());
+        }
         GameFixture fixture("sphinx\r\n");
         QVERIFY(fixture.showGame());
         const QImage first = shotOf(fixture.window());
