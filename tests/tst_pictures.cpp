@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/alphabet.h"
 #include "pictures/frmimages.h"
 
 namespace {
@@ -73,6 +74,44 @@ private Q_SLOTS:
             QVERIFY(inked < letter.width() * letter.height() * 3 / 4);
         }
         QCOMPARE(image(frmImages::store().picLet('I' - 'A')).width(), narrowest);
+    }
+
+    // Every letter of every board has its picture, in every rendition: red on transparent, about
+    // the shape of a button, and no two of a board alike (Cyrillic А is drawn apart from Latin A,
+    // from its own font glyph).
+    void everyAlphabetsLetters() {
+        for (const Alphabet* alphabet : alphabets()) {
+            std::vector<QImage> board;
+            for (const char32_t c : alphabet->letters) {
+                const platform::Picture& picture = frmImages::store().picLetter(c);
+                const QString name = QString::fromStdString(utf8(c));
+                QVERIFY2(!picture.isNull(), qPrintable(name));
+                const QImage letter = picture.image();
+                QVERIFY2(letter.width() >= 18 && letter.width() <= 42 && letter.height() >= 49 &&
+                             letter.height() <= 64,
+                         qPrintable(name));
+                for (int times = 1; times <= platform::Picture::kLargest; ++times) {
+                    for (const auto ground : {platform::Ground::Light, platform::Ground::Dark}) {
+                        QCOMPARE(picture.image(times, ground).size(), letter.size() * times);
+                    }
+                }
+                int inked = 0, red = 0;
+                for (int y = 0; y < letter.height(); ++y) {
+                    for (int x = 0; x < letter.width(); ++x) {
+                        const QColor p = letter.pixelColor(x, y);
+                        inked += p.alpha() != 0;
+                        red += p.alpha() != 0 && p.red() > 2 * p.green() && p.red() > 2 * p.blue();
+                    }
+                }
+                QVERIFY2(inked == red && inked > letter.width() * letter.height() / 8,
+                         qPrintable(name));
+                QVERIFY2(std::find(board.begin(), board.end(), letter) == board.end(),
+                         qPrintable(name));
+                board.push_back(letter);
+            }
+        }
+        QVERIFY(!frmImages::store().picLetter(U'Ж').sameAs(frmImages::store().picLetter(U'Z')));
+        QVERIFY(frmImages::store().picLetter(U'Q').sameAs(frmImages::store().picLet('Q' - 'A')));
     }
 
     // Each letter picture differs from every other one.
