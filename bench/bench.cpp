@@ -120,6 +120,53 @@ void BM_ReadAndPick(benchmark::State& state) {
     }
 }
 
+// Debian's Ukrainian word list (1.5 million lines, 35 MB of Cyrillic): every letter goes through
+// its alphabet's table, none through the reader's run of A to Z. Its floor is the same file read
+// and its lines counted.
+constexpr const char* kCyrillicList = "/usr/share/dict/ukrainian";
+
+void BM_ReadAndCountCyrillic(benchmark::State& state) {
+    for (auto _ : state) {
+        WholeFile file;
+        platform::readFile(kCyrillicList, file, kMaxWordListBytes);
+        benchmark::DoNotOptimize(std::count(file.text().begin(), file.text().end(), '\n'));
+    }
+}
+
+void BM_ReadAndPickCyrillic(benchmark::State& state) {
+    for (auto _ : state) {
+        const WordListFile file = readWordListFile(kCyrillicList);
+        if (file.words.empty()) {
+            state.SkipWithError("needs Debian's wukrainian");
+            return;
+        }
+        benchmark::DoNotOptimize(file.words.pick(0.37));
+    }
+}
+
+// A teacher's vocabulary as the game reads it at a game start: KDE Edu's English animals, read
+// as XML, against the same file read as lines.
+constexpr const char* kVocabulary = "/usr/share/apps/kvtml/en/animals.kvtml";
+
+void BM_ReadVocabulary(benchmark::State& state) {
+    for (auto _ : state) {
+        const WordListFile file = readWordListFile(kVocabulary);
+        if (file.words.empty()) {
+            state.SkipWithError("needs Debian's kdeedu-kvtml-data");
+            return;
+        }
+        benchmark::DoNotOptimize(file.words.pick(0.37));
+    }
+}
+
+void BM_ReadVocabularyAsLines(benchmark::State& state) {
+    for (auto _ : state) {
+        WholeFile file;
+        platform::readFile(kVocabulary, file, kMaxWordListBytes);
+        benchmark::DoNotOptimize(std::count(file.text().begin(), file.text().end(), '\n'));
+    }
+}
+
 // One "PLAY AGAIN" through the real window: destroy the board, read the list, pick, lay out.
 void BM_PlayAgainCycle(benchmark::State& state) {
     GameFixture fixture(Lists::get().bytes(45'000), {0.5});
@@ -566,6 +613,10 @@ void BM_PlayersWaits(benchmark::State& state, bool busyDisk) {
 
 BENCHMARK(BM_ReadAndCountLines)->Arg(45'000)->Arg(450'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadAndPick)->Arg(45'000)->Arg(450'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadAndCountCyrillic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndPickCyrillic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadVocabulary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadVocabularyAsLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayAgainCycle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveFileBaseline)->Unit(benchmark::kMicrosecond);
@@ -654,6 +705,10 @@ public:
             "BM_ReadAndCountLines/45000", 0);
         row("(read + pick, 450,000 lines)", "BM_ReadAndPick/450000", "BM_ReadAndCountLines/450000",
             0);
+        row("read + pick, Debian's Ukrainian list (Cyrillic, 1.5 million lines)",
+            "BM_ReadAndPickCyrillic", "BM_ReadAndCountCyrillic", 0);
+        row("read + pick, KDE Edu's English animals (KVTML)", "BM_ReadVocabulary",
+            "BM_ReadVocabularyAsLines", 0);
         row("PLAY AGAIN cycle, 45,000 lines", "BM_PlayAgainCycle", "BM_ReadAndPick/45000", 3.0);
         row("record saved at a game's end", "BM_RecordSave", "BM_SaveFileBaseline", 0);
         const double gameMs = counters_["BM_ProcessStartUp:game_ms"],

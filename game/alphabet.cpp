@@ -70,6 +70,8 @@ constexpr Alphabet kGreek{"el", kGreekLetters, kGreekPlays, {}, U"", false};
 constexpr std::array<const Alphabet*, 7> kAlphabets = {
     &kEnglish, &kGerman, &kSpanish, &kRussian, &kUkrainian, &kBulgarian, &kGreek};
 
+constexpr std::size_t kTellingBytes = 16 * 1024;
+
 bool isMark(char32_t c) { return c >= kCombiningFirst && c <= kCombiningLast; }
 
 // The upper case of a Cyrillic or Greek letter; any other character as it is.
@@ -259,9 +261,18 @@ const Alphabet& alphabetOf(std::string_view language) {
 }
 
 const Alphabet& alphabetOfText(std::string_view sample, std::span<const std::string> languages) {
+    // A few thousand words tell the script as surely as the whole list, and the list is read
+    // after this at every game start.
+    sample = sample.substr(0, kTellingBytes);
     std::array<std::size_t, 4> count{};
     std::vector<char32_t> seen;
     while (!sample.empty()) {
+        if (static_cast<unsigned char>(sample.front()) < 0x80) {
+            const char c = sample.front();
+            count[std::size_t(Script::Latin)] += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            sample.remove_prefix(1);
+            continue;
+        }
         const Decoded d = decodeUtf8(sample);
         if (d.bytes == 0) {
             sample.remove_prefix(1);  // a character cut off at the sample's end, or no UTF-8

@@ -25,7 +25,13 @@ public:
         const std::span<char> piece = reader.space();
         if (!started_) {
             started_ = true;
-            vocabulary_ = platform::isVocabulary({piece.data(), n});
+            // Only XML starts with "<" (or the mark of UTF-16, which a list of words is never
+            // in); a list of words is told at its first letter.
+            const std::string_view first(piece.data(), n);
+            const std::size_t start = first.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+            const bool markup = (start != std::string_view::npos && first[start] == '<') ||
+                                first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF");
+            vocabulary_ = markup && platform::isVocabulary(first);
             if (vocabulary_) {
                 text_.reserve(expected_);
             } else {

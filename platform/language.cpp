@@ -81,15 +81,19 @@ std::string fill(const std::string& text, std::initializer_list<std::string> arg
 std::string language() { return translations().language; }
 
 std::vector<std::string> desktopLanguages() {
-    std::vector<std::string> out;
-    for (const QString& name : QLocale::system().uiLanguages()) {
-        const std::string two =
-            name.section(QRegularExpression("[-_]"), 0, 0).toLower().toStdString();
-        if (!two.empty() && std::find(out.begin(), out.end(), two) == out.end()) {
-            out.push_back(two);
+    // Read once: every list read at a game start asks, and the desktop's languages stay.
+    static const std::vector<std::string> languages = [] {
+        std::vector<std::string> out;
+        for (const QString& name : QLocale::system().uiLanguages()) {
+            const std::string two =
+                name.section(QRegularExpression("[-_]"), 0, 0).toLower().toStdString();
+            if (!two.empty() && std::find(out.begin(), out.end(), two) == out.end()) {
+                out.push_back(two);
+            }
         }
-    }
-    return out;
+        return out;
+    }();
+    return languages;
 }
 
 void installTranslations() {

@@ -1,6 +1,5 @@
 #include "vocabulary.h"
 
-#include <QCollator>
 #include <QFile>
 #include <QLocale>
 #include <QString>
@@ -633,12 +632,31 @@ std::vector<Theme> installedThemes(const std::string& language) {
                 {path, titled ? heading.title : path.stem().string(), heading.language});
         }
     }
-    QCollator collator{QLocale(QString::fromStdString(language))};
-    std::stable_sort(themes.begin(), themes.end(), [&](const Theme& a, const Theme& b) {
-        const int order =
-            collator.compare(QString::fromStdString(a.title), QString::fromStdString(b.title));
-        return order != 0 ? order < 0 : a.file.filename() < b.file.filename();
+    // By their letters without accents or case (Été among the E), as a menu of a few dozen needs:
+    // a locale's full collation would load tables of every language into the game's memory
+    // before its first board.
+    const auto key = [](const std::string& title) {
+        QString plain;
+        for (const QChar c :
+             QString::fromStdString(title).normalized(QString::NormalizationForm_D)) {
+            if (c.category() != QChar::Mark_NonSpacing) {
+                plain += c;
+            }
+        }
+        return plain.toCaseFolded();
+    };
+    std::vector<std::pair<QString, Theme>> keyed;
+    for (Theme& theme : themes) {
+        keyed.emplace_back(key(theme.title), std::move(theme));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const int order = QString::compare(a.first, b.first);
+        return order != 0 ? order < 0 : a.second.file.filename() < b.second.file.filename();
     });
+    themes.clear();
+    for (auto& [sortKey, theme] : keyed) {
+        themes.push_back(std::move(theme));
+    }
     return themes;
 }
 

@@ -54,8 +54,8 @@ struct Theme {
 // apps/kvtml/<language>/*.kvtml under each folder of XDG_DATA_DIRS (/usr/local/share:/usr/share
 // when it is unset), a file of the same name in an earlier folder hiding a later one's. Only the
 // start of each file is read, for its title and language, so a file that fails further on is still
-// listed: readVocabulary tells why when it is chosen. Sorted by title as the language sorts its
-// words, for a menu.
+// listed: readVocabulary tells why when it is chosen. Sorted by title, accents and case aside,
+// for a menu.
 std::vector<Theme> installedThemes(const std::string& language);
 
 }  // namespace platform

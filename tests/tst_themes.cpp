@@ -150,6 +150,39 @@ private Q_SLOTS:
         QVERIFY(lettersOf(fixture.game().secretWordNow()).size() > 0);
     }
 
+    // A vocabulary is told from a list of words by its markup, in UTF-16 too, and a list of words
+    // that starts with a "<" of its own is still a list.
+    void vocabularyOrList_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("vocabulary");
+        QTest::addColumn<QString>("words");
+        const QString xml =
+            "<?xml version=\"1.0\" encoding=\"UTF-16\"?><kvtml version=\"2.0\">"
+            "<entries><entry id=\"0\"><translation id=\"0\"><text>chat</text>"
+            "</translation></entry></entries></kvtml>";
+        QByteArray utf16("\xFF\xFE");
+        utf16 += QByteArray(reinterpret_cast<const char*>(xml.utf16()), xml.size() * 2);
+        QTest::newRow("UTF-16 with its mark") << utf16 << true << "CHAT";
+        QTest::newRow("UTF-8 after blank lines")
+            << QByteArray("\n\n  <kvtml><e><o>chien</o></e></kvtml>") << true << "CHIEN";
+        QTest::newRow("a list with a stray line") << QByteArray("<b>\ncat\n") << false << "CAT";
+        QTest::newRow("a list") << QByteArray("cat\n<dog>\n") << false << "CAT";
+    }
+
+    void vocabularyOrList() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("list"), bytes);
+        const WordListFile file = readWordListFile(dir.filePath("list").toStdString());
+        QCOMPARE(QString::fromStdString(file.error), QString());
+        QTEST(file.vocabulary, "vocabulary");
+        QStringList words;
+        for (std::size_t i = 0; i < file.words.size(); ++i) {
+            words << QString::fromStdString(std::string(file.words.word(i)));
+        }
+        QTEST(words.join(','), "words");
+    }
+
     // With no vocabulary installed there is no submenu at all.
     void noThemesNoSubmenu() {
         GameFixture fixture("ox\n");
