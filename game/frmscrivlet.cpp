@@ -401,30 +401,36 @@ std::string frmScrivlet::SkippedNote(const WordList& reading, bool vocabulary) {
 // Teachers' vocabularies installed on the computer (KDE Edu's, by theme: animals, fruit, jobs),
 // in the player's language and in English, as a submenu of lists like the built-in ones.
 void frmScrivlet::AddThemes() {
-    std::vector<platform::Theme> theirs, english = platform::installedThemes("en");
+    std::vector<std::string> languages;
     for (const std::string& language : platform::desktopLanguages()) {
-        if (language != "en" && (theirs = platform::installedThemes(language)).size() > 0) {
+        if (language != "en" && platform::themesInstalled(language)) {
+            languages.push_back(language);  // the first of the player's that has some
             break;
         }
     }
-    if (theirs.empty() && english.empty()) {
+    if (platform::themesInstalled("en")) {
+        languages.push_back("en");
+    }
+    if (languages.empty()) {
         return;
     }
-    auto themes = form.addSubmenu(translated("frmScrivlet", "Themes"));
-    for (const auto* part : {&theirs, &english}) {
-        if (part == &english && !theirs.empty() && !english.empty()) {
-            themes.addSeparator();
+    form.addSubmenu(translated("frmScrivlet", "Themes"), [this, languages](auto& themes) {
+        for (const std::string& language : languages) {
+            if (language == "en" && languages.size() > 1) {
+                themes.addSeparator();
+            }
+            for (const platform::Theme& theme : platform::installedThemes(language)) {
+                const std::filesystem::path file = fullPath(theme.file);
+                titles[file.string()] = theme.title;
+                mnuThemes.emplace_back(file, themes.addChoice(theme.title, [this, file] {
+                    if (!telling) {
+                        UseWordList(file);
+                    }
+                }));
+            }
         }
-        for (const platform::Theme& theme : *part) {
-            const std::filesystem::path file = fullPath(theme.file);
-            titles[file.string()] = theme.title;
-            mnuThemes.emplace_back(file, themes.addChoice(theme.title, [this, file] {
-                if (!telling) {
-                    UseWordList(file);
-                }
-            }));
-        }
-    }
+        MarkChosenList();
+    });
 }
 
 void frmScrivlet::mnuList_Click(std::size_t i) {

@@ -18,6 +18,8 @@
 #include "accessibility.h"
 #include "widgets.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -372,10 +374,16 @@ QAction* Form::makeChoice(std::string_view text, std::function<void()> handler) 
     return action;
 }
 
-Form::Submenu Form::addSubmenu(std::string_view text) {
+void Form::addSubmenu(std::string_view text, std::function<void(Submenu&)> fill) {
     auto* menu = new QMenu(qs(text), window_.get());
     window_->addAction(menu->menuAction());
-    return Submenu(this, menu);
+    QObject::connect(menu, &QMenu::aboutToShow, menu,
+                     [this, menu, fill = std::move(fill), filled = false]() mutable {
+                         if (!std::exchange(filled, true)) {
+                             Submenu submenu(this, menu);
+                             fill(submenu);
+                         }
+                     });
 }
 
 Form::Choice Form::Submenu::addChoice(std::string_view text, std::function<void()> handler) {

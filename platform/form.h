@@ -82,7 +82,9 @@ public:
         Form* form_;
         QMenu* menu_;
     };
-    Submenu addSubmenu(std::string_view text);
+    // Filled by fill the first time it is about to show, so that what it lists costs nothing
+    // before the player looks.
+    void addSubmenu(std::string_view text, std::function<void(Submenu&)> fill);
     // A line in the menu between the commands added before and after.
     void addSeparator();
     // Closes the window, as its close button does.

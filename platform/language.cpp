@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QString>
 #include <QTranslator>
 #include <memory>
@@ -85,8 +84,11 @@ std::vector<std::string> desktopLanguages() {
     static const std::vector<std::string> languages = [] {
         std::vector<std::string> out;
         for (const QString& name : QLocale::system().uiLanguages()) {
-            const std::string two =
-                name.section(QRegularExpression("[-_]"), 0, 0).toLower().toStdString();
+            qsizetype end = 0;
+            while (end < name.size() && name[end] != u'-' && name[end] != u'_') {
+                ++end;
+            }
+            const std::string two = name.left(end).toLower().toStdString();
             if (!two.empty() && std::find(out.begin(), out.end(), two) == out.end()) {
                 out.push_back(two);
             }

@@ -594,6 +594,19 @@ Vocabulary readVocabulary(std::string_view text) {
     return read(piecesOf(text), Reach::Whole);
 }
 
+bool themesInstalled(const std::string& language) {
+    if (!folderName(language)) {
+        return false;
+    }
+    for (const std::filesystem::path& data : dataFolders()) {
+        std::error_code error;
+        if (std::filesystem::is_directory(data / "apps" / "kvtml" / language, error)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Theme> installedThemes(const std::string& language) {
     std::vector<Theme> themes;
     if (!folderName(language)) {

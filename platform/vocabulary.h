@@ -58,4 +58,8 @@ struct Theme {
 // for a menu.
 std::vector<Theme> installedThemes(const std::string& language);
 
+// Whether any folder of vocabularies for the language is there, without reading them: cheap
+// enough for a program's start.
+bool themesInstalled(const std::string& language);
+
 }  // namespace platform

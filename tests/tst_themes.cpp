@@ -21,6 +21,7 @@ const QString kInstalled = "/usr/share/apps/kvtml";
 QMenu* themesMenu(const GameFixture& fixture) {
     for (QAction* action : fixture.window()->actions()) {
         if (action->menu() != nullptr && action->text() == "Themes") {
+            Q_EMIT action->menu()->aboutToShow();  // as the player opens it: it fills then
             return action->menu();
         }
     }
