@@ -173,13 +173,16 @@ void FittedLabel::fit() {
     setFont(font);
 }
 
+// Fitted only while it shows: most games never show it, and measuring text loads the fonts.
 void FittedLabel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
-    fit();
+    if (isVisible()) {
+        fit();
+    }
 }
 
 bool FittedLabel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::FontChange) {
+    if (watched == parentWidget() && event->type() == QEvent::FontChange && isVisible()) {
         fit();
     }
     return false;
@@ -195,9 +198,14 @@ Label::Label(Form& form, std::string_view name, Rect place) {
 
 void Label::setText(const std::string& text) {
     auto* label = static_cast<FittedLabel*>(label_);
+    if (text.empty() && label->isHidden()) {
+        return;  // every game's start: nothing to measure
+    }
     label->setText(qs(text));
-    label->fit();
     label->setVisible(!text.empty());
+    if (!text.empty()) {
+        label->fit();
+    }
 }
 
 std::string Label::text() const { return static_cast<QLabel*>(label_)->text().toStdString(); }
