@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -143,6 +144,11 @@ private:
     std::deque<Answer> answers_;
     std::unique_ptr<QTimer> timer_;
 };
+
+// The window's choices (the built-in lists, the themes) that show a check mark now, by their text.
+QStringList checkedChoices(const GameFixture& fixture);
+// The choice of that text, in the menu or the themes' submenu, or null.
+QAction* choiceNamed(const GameFixture& fixture, const QString& text);
 
 // Presses the button of a message box whose text is caption.
 void pressButton(QWidget* box, const QString& caption);
