@@ -1,6 +1,7 @@
 // The player's record: counted at the end of every game, per word list and in total, kept in the
 // configuration folder across runs, set aside when damaged, shown and reset from "Statistics".
 #include <linux/ioprio.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -537,6 +538,73 @@ private Q_SLOTS:
                                      {"Best winning streak", "1", "1"},
                                      {"Fewest misses in a win", "0", "0"}}));
         QCOMPARE(errors.lines().size(), 1);
+    }
+
+    // A save that fails half-way, as on a full disk, leaves the old record in its place, whole,
+    // and nothing beside it; the player is told, once. Here the game runs in a process of its own
+    // that may write no file larger than a limit, smaller than the record it adds a game to: a
+    // record of a few lists, which goes to the disk in one write as the file is closed, and one
+    // of many, which goes in pieces as it is written.
+    void fullDiskKeepsTheOldRecord_data() {
+        QTest::addColumn<int>("lists");
+        QTest::addColumn<int>("largestFile");  // bytes
+        QTest::newRow("a record written as the file closes") << 40 << 1024;
+        QTest::newRow("a record written in pieces") << 400 << 16 * 1024;
+    }
+
+    void fullDiskKeepsTheOldRecord() {
+        QFETCH(int, lists);
+        QFETCH(int, largestFile);
+        QTemporaryDir config;
+        const QString path = config.filePath("scrivlet/scrivlet.ini");
+        {
+            QSettings old(path, QSettings::IniFormat);
+            old.setValue("scrivlet/format", "1");
+            for (const QString& group : {QString("total"), QString("lists/1")}) {
+                old.setValue(group + "/won", "400");
+                old.setValue(group + "/lost", "12");
+                old.setValue(group + "/streak", "3");
+                old.setValue(group + "/bestStreak", "40");
+            }
+            old.setValue("lists/size", QString::number(lists));
+            old.setValue("lists/1/name", "built-in");
+            for (int i = 2; i <= lists; ++i) {
+                const QString group = QString("lists/%1/").arg(i);
+                old.setValue(group + "name", QString("/home/me/lists/spelling-%1.txt").arg(i));
+                old.setValue(group + "won", "1");
+                old.setValue(group + "lost", "0");
+                old.setValue(group + "streak", "1");
+                old.setValue(group + "bestStreak", "1");
+            }
+        }
+        const QByteArray before = readFile(path);
+        QVERIFY(before.size() > 2 * largestFile);
+
+        QProcess game;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", config.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        game.setProcessEnvironment(environment);
+        // A write past the limit fails with EFBIG, as a write to a full disk fails with ENOSPC,
+        // instead of ending the process.
+        game.setChildProcessModifier([largestFile] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{rlim_t(largestFile), rlim_t(largestFile)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        game.start(QCoreApplication::applicationFilePath(), {"--play", "1", "third"});
+        QVERIFY(game.waitForFinished(60'000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
+        const QStringList said =
+            QString::fromLocal8Bit(game.readAllStandardError()).split('\n').filter("scrivlet: ");
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].startsWith("scrivlet: cannot save the record to " + path + ": "),
+                 qPrintable(said[0]));
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(QDir(config.filePath("scrivlet"))
+                     .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"scrivlet.ini"});
     }
 
     // Enter and Escape in Statistics close it: the player who only looked asks for nothing more.
