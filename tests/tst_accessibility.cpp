@@ -1,6 +1,7 @@
 // What a screen reader is told about the board.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QTest>
 
 #include "board.h"
@@ -142,6 +143,35 @@ private Q_SLOTS:
         play(fixture, "QXJKW");
         QCOMPARE(fixture.boardsAtMessages.size(), 1);
         QCOMPARE(description(fixture.window()), QString("W: wrong, 6 of 6"));
+    }
+
+    // A list chosen in the game is heard by the name the menu gives it, a theme by its title:
+    // never by the name the record keeps it under ("built-in:fr").
+    void choosingAListIsHeardByItsName_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("a list in its own language") << "Français";
+        QTest::newRow("a level of English") << "English, hard";
+        QTest::newRow("the list played unless told otherwise") << "English, medium";
+        QTest::newRow("a theme") << "Pets";
+    }
+
+    void choosingAListIsHeardByItsName() {
+        QFETCH(QString, choice);
+        GameFixture fixture("ox\r\n");
+        writeFile(fixture.folder() + "/words/fr.txt", "chat\n");
+        writeFile(fixture.folder() + "/words/en-hard.txt", "abeyance\n");
+        writeFile(fixture.folder() + "/share/apps/kvtml/en/pets.kvtml",
+                  "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>Pets"
+                  "</title></information><identifiers><identifier id=\"0\"><locale>en</locale>"
+                  "</identifier></identifiers><entries><entry id=\"0\"><translation id=\"0\">"
+                  "<text>cat</text></translation></entry></entries></kvtml>\n");
+        fixture.restart();
+        QVERIFY(fixture.game().Load());
+        QAction* chosen = choiceNamed(fixture, choice);
+        QVERIFY(chosen != nullptr);
+        chosen->trigger();
+        QVERIFY(fixture.messages.isEmpty());
+        QCOMPARE(description(fixture.window()), choice + ": played from the next game on");
     }
 
     void tilesSayWhatTheyShow() {

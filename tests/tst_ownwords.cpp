@@ -117,6 +117,31 @@ private Q_SLOTS:
         QVERIFY(QString::fromStdString(fixture.messages[0]).contains(gone));
     }
 
+    // Where a remembered list cannot be read at start-up, the menu marks the list played in its
+    // place, not the one that could not be read; the choice itself stays for the next run.
+    void listGoneMarksTheListPlayed_data() {
+        QTest::addColumn<QString>("choice");  // as the record names it, or a file in the folder
+        QTest::newRow("a list of the player's own") << "gone.txt";
+        QTest::newRow("a built-in level") << "built-in:en-hard";
+    }
+
+    void listGoneMarksTheListPlayed() {
+        QFETCH(QString, choice);
+        GameFixture fixture("ox\r\n");
+        const QString chosen =
+            choice.startsWith("built-in") ? choice : fixture.folder() + "/" + choice;
+        rememberList(fixture, chosen);
+        fixture.restart();
+        QVERIFY(fixture.showGame());
+        QCOMPARE(fixture.messages.size(), 1);
+        QCOMPARE(fixture.game().secretWordNow(), std::string("OX"));
+        QCOMPARE(checkedChoices(fixture), QStringList{"English, medium"});
+        win(fixture);
+        fixture.clickAgain();
+        QCOMPARE(checkedChoices(fixture), QStringList{"English, medium"});
+        QCOMPARE(remembered(fixture), chosen);
+    }
+
     // Ctrl+O: the list chosen is read at once; a good one is used from the next game on and at
     // the next run, a bad one is told and changes nothing. The game in play goes on either way.
     void openWordList_data() {
