@@ -346,7 +346,9 @@ private Q_SLOTS:
                             }
                             QTest::keyClick(dialog, Qt::Key_Escape);
                         }});
-                        commandOf(window, texts().menu[1])->trigger();
+                        if (QAction* open = commandOf(window, texts().menu[1])) {
+                            open->trigger();
+                        }
                     }
                     ModalAnswerer answerer({[&](QWidget* box) {
                         if (auto* message = qobject_cast<QMessageBox*>(box)) {
@@ -390,7 +392,7 @@ private Q_SLOTS:
             [&](const std::string& text) { told << QString::fromStdString(text); });
         whenStarted = [&] {
             QTimer::singleShot(0, [&] {
-                if (QWidget* window = gameWindow()) {
+                if (QWidget* window = gameWindow(); window && commandOf(window, list)) {
                     commandOf(window, list)->trigger();
                 }
                 QApplication::closeAllWindows();
