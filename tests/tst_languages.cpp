@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -445,6 +446,46 @@ private Q_SLOTS:
                  qPrintable(told[0]));
         QCOMPARE(marked, QStringList{texts().listName});
         QCOMPARE(tiles, kListLength.at(texts().listName));
+    }
+
+    // The Themes submenu holds the vocabularies installed for the player's language, then,
+    // apart, those for English; a player of English, or of a language the game does not speak
+    // with none installed, sees English's alone.
+    void themesOfTheLanguageThenEnglish() {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("mine.txt"), "ox\n");
+        const std::map<QString, QString> animals = {
+            {"en", "Animals"}, {"fr", "Animaux"}, {"de", "Tiere"}, {"es", "Animales"}};
+        for (const auto& [language, title] : animals) {
+            writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
+                      "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
+                          title.toUtf8() +
+                          "</title></information><identifiers><identifier id=\"0\"><locale>" +
+                          language.toUtf8() +
+                          "</locale></identifier></identifiers><entries><entry id=\"0\">"
+                          "<translation id=\"0\"><text>ours</text></translation></entry>"
+                          "</entries></kvtml>\n");
+        }
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(dir.filePath("share")));
+        QStringList themes;
+        whenStarted = [&] {
+            QTimer::singleShot(0, [&] {
+                if (const QAction* submenu =
+                        gameWindow() ? commandOf(gameWindow(), texts().menu[2]) : nullptr;
+                    submenu && submenu->menu()) {
+                    for (const QAction* theme : submenu->menu()->actions()) {
+                        themes << (theme->isSeparator() ? "-" : theme->text());
+                    }
+                }
+                QApplication::closeAllWindows();
+            });
+        };
+        QCOMPARE(runProgram(dir.path(), {dir.filePath("mine.txt")}), 0);
+        const QString language = texts().language;
+        const QStringList expected = language == "en"
+                                         ? QStringList{"Animals"}
+                                         : QStringList{animals.at(language), "-", "Animals"};
+        QCOMPARE(themes, expected);
     }
 
     void helpInTheLanguage() {
