@@ -3,6 +3,7 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QTest>
+#include <QWidget>
 
 #include "board.h"
 #include "platform/messagebox.h"
@@ -88,6 +89,42 @@ private Q_SLOTS:
         QCOMPARE(fixture.board(), ended);
         QCOMPARE(fixture.messages.size(), 1);
         QVERIFY(fixture.game().missesNow() <= 6);
+    }
+
+    // A box or dialog opened in the middle of a game keeps every press of a letter off the
+    // board, however it arrives, until it has closed; then a press is a guess again.
+    void pressesWhileABoxShowsMidGame_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Statistics") << "Statistics";
+        QTest::newRow("About") << "About Scrivlet";
+        QTest::newRow("a word for a friend") << "A word for a friend…";
+    }
+
+    void pressesWhileABoxShowsMidGame() {
+        QFETCH(QString, command);
+        GameFixture fixture("letter\r\n");
+        QVERIFY(fixture.showGame());
+        fixture.click('E');
+        const Board before = fixture.board();
+        const auto press = [&](char c) {
+            reader(fixture.letterButton(c - 'A'))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+        };
+        {
+            ModalAnswerer answerer({[&](QWidget* modal) {
+                press('L');
+                press('Z');
+                QTest::keyClick(modal, Qt::Key_Escape);
+            }});
+            fixture.command(command)->trigger();
+            QCOMPARE(answerer.answered, 1);
+            QCOMPARE(answerer.unexpected, 0);
+        }
+        QCOMPARE(fixture.board(), before);
+        QCOMPARE(fixture.game().missesNow(), 0);
+        press('L');
+        QCOMPARE(fixture.board().tiles, QString("LE__E_"));
     }
 
     // A screen reader reads the board as a player looks at it: the gallows, the word from left
