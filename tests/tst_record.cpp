@@ -472,7 +472,7 @@ private Q_SLOTS:
         QVERIFY(fixture.showGame());
         playGames(fixture, "LL3W4W5W2WL5W");  // English, medium
         fixture.command("English, hard")->trigger();
-        playGames(fixture, "0W0W0W0W0WL0W0W");  // from the second game on, English, hard
+        playGames(fixture, "0W0W0W0W0WL0W0W");  // English, hard
         fixture.command("English, medium")->trigger();
         fixture.clickAgain();
         // A list chosen now is the next game's: Statistics is of the game on the board.
