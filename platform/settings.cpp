@@ -1,9 +1,13 @@
 #include "settings.h"
 
+#include <unistd.h>
+
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QVariant>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,15 +31,25 @@ constexpr int kLongestWait = 10'000;  // milliseconds
 }  // namespace
 
 struct SettingsFile::Impl {
+    // Qt's settings on the file, for reading it only: set nothing there, or they would write it
+    // on their own, unchecked.
     std::unique_ptr<QSettings> settings;
+    // As the file held them when last read, with the changes made since.
+    QMap<QString, QVariant> values;
+
+    // Settings on the file as it is now, read as reload() reads them.
+    void open(const std::filesystem::path& file) {
+        settings = std::make_unique<QSettings>(QString::fromStdString(file.string()),
+                                               QSettings::IniFormat);
+        values.clear();
+    }
 };
 
 SettingsFile::SettingsFile() : SettingsFile(ownFile()) {}
 
 SettingsFile::SettingsFile(std::filesystem::path file)
     : path_(std::move(file)), impl_(std::make_unique<Impl>()) {
-    impl_->settings =
-        std::make_unique<QSettings>(QString::fromStdString(path_.string()), QSettings::IniFormat);
+    impl_->open(path_);
 }
 
 SettingsFile::~SettingsFile() = default;
@@ -55,14 +69,19 @@ std::optional<std::string> SettingsFile::reload() {
     }
     QSettings& settings = *impl_->settings;
     settings.sync();
-    if (settings.status() == QSettings::FormatError) {
+    const bool formatError = settings.status() == QSettings::FormatError;
+    impl_->values.clear();
+    for (const QString& key : settings.allKeys()) {
+        impl_->values.insert(key, settings.value(key));
+    }
+    if (formatError) {
         return translated("Settings", "it is not in the settings format");
     }
     return std::nullopt;
 }
 
 std::optional<std::string> SettingsFile::value(const std::string& key) const {
-    const QVariant value = impl_->settings->value(qs(key));
+    const QVariant value = impl_->values.value(qs(key));
     if (!value.isValid()) {
         return std::nullopt;
     }
@@ -70,12 +89,17 @@ std::optional<std::string> SettingsFile::value(const std::string& key) const {
 }
 
 void SettingsFile::setValue(const std::string& key, const std::string& value) {
-    impl_->settings->setValue(qs(key), qs(value));
+    impl_->values.insert(qs(key), qs(value));
 }
 
-void SettingsFile::remove(const std::string& key) { impl_->settings->remove(qs(key)); }
+void SettingsFile::remove(const std::string& key) {
+    const QString group = qs(key) + "/";
+    impl_->values.removeIf([&](const auto& entry) {
+        return key.empty() || entry.key() == qs(key) || entry.key().startsWith(group);
+    });
+}
 
-bool SettingsFile::empty() const { return impl_->settings->allKeys().isEmpty(); }
+bool SettingsFile::empty() const { return impl_->values.isEmpty(); }
 
 bool SettingsFile::hasBytes() const {
     std::error_code error;
@@ -83,14 +107,52 @@ bool SettingsFile::hasBytes() const {
 }
 
 std::optional<std::string> SettingsFile::save() {
-    QSettings& settings = *impl_->settings;
-    // Qt's settings write through a new file renamed over the old unless told otherwise; this
-    // holds them to it, so that a file that cannot be replaced whole is not written at all.
-    settings.setAtomicSyncRequired(true);
     std::error_code ignored;  // the write below says what went wrong
     std::filesystem::create_directories(path_.parent_path(), ignored);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    // Qt's settings write a new file and rename it over the old, but rename one that a full disk
+    // cut short as if it were whole: the last of it goes to the disk as the file closes, and
+    // whether it got there goes unchecked. So the new file is written under a name of its own,
+    // read back under another that Qt has never read (and so reads from the disk, not from what
+    // it remembers writing), and renamed over the old one only when it holds every value.
+    static std::atomic<unsigned> saves = 0;
+    const std::string stem =
+        path_.string() + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++saves);
+    const std::filesystem::path written = stem, whole = stem + "-whole";
+    bool saved = false;
+    {
+        QSettings out(QString::fromStdString(written.string()), QSettings::IniFormat);
+        out.setAtomicSyncRequired(true);
+        for (auto it = impl_->values.cbegin(); it != impl_->values.cend(); ++it) {
+            out.setValue(it.key(), it.value());
+        }
+        out.sync();
+        saved = out.status() == QSettings::NoError;
+    }
+    std::error_code error;
+    if (saved) {
+        std::filesystem::rename(written, whole, error);
+        saved = !error;
+    }
+    if (saved) {
+        QSettings back(QString::fromStdString(whole.string()), QSettings::IniFormat);
+        saved =
+            back.status() == QSettings::NoError && back.allKeys().size() == impl_->values.size();
+        for (auto it = impl_->values.cbegin(); saved && it != impl_->values.cend(); ++it) {
+            saved = back.value(it.key()) == it.value();
+        }
+    }
+    if (saved) {
+        // The file keeps the permissions the player gave it.
+        const auto old = std::filesystem::status(path_, error);
+        if (!error && std::filesystem::exists(old)) {
+            std::filesystem::permissions(whole, old.permissions(), ignored);
+        }
+        std::filesystem::rename(whole, path_, error);
+        saved = !error;
+    }
+    if (!saved) {
+        std::filesystem::remove(written, ignored);
+        std::filesystem::remove(whole, ignored);
         return fill(translated("Settings", "it cannot be written in %1"),
                     {path_.parent_path().string()});
     }
@@ -136,10 +198,9 @@ SettingsFile::SetAside SettingsFile::setAside() {
     } else {
         result.movedTo = aside;
     }
-    // Read anew, from nothing where the file has gone. Nothing is written here: the next save
-    // writes every value anew, over whatever could not be moved.
-    impl_->settings =
-        std::make_unique<QSettings>(QString::fromStdString(path_.string()), QSettings::IniFormat);
+    // Read anew at the next reload, from nothing where the file has gone. Nothing is written here:
+    // the next save writes every value anew, over whatever could not be moved.
+    impl_->open(path_);
     return result;
 }
 

@@ -32,9 +32,9 @@ public:
     // Whether there is a file with anything in it, values or not.
     bool hasBytes() const;
 
-    // Writes every value to a new file beside the old one and renames it over the old, so that
-    // a crash or a power cut at any moment leaves the one or the other whole. Why that failed,
-    // or nothing.
+    // Writes every value to a new file beside the old one and renames it over the old once it
+    // is read back whole, so that a crash, a power cut or a full disk at any moment leaves the
+    // one or the other whole. Why that failed, or nothing.
     std::optional<std::string> save();
 
     // While one lives, no other holder of a lock on the same file, in this process or another,

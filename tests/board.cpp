@@ -1,6 +1,7 @@
 #include "board.h"
 
 #include <unistd.h>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -254,6 +255,30 @@ ModalAnswerer::ModalAnswerer(std::deque<Answer> answers)
 }
 
 ModalAnswerer::~ModalAnswerer() = default;
+
+QStringList checkedChoices(const GameFixture& fixture) {
+    QStringList on;
+    // One set of choices a window, the themes' submenu included.
+    if (const auto* choices = fixture.window()->findChild<QActionGroup*>("choices")) {
+        for (const QAction* action : choices->actions()) {
+            if (action->isChecked()) {
+                on << action->text();
+            }
+        }
+    }
+    return on;
+}
+
+QAction* choiceNamed(const GameFixture& fixture, const QString& text) {
+    if (const auto* choices = fixture.window()->findChild<QActionGroup*>("choices")) {
+        for (QAction* action : choices->actions()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+    }
+    return nullptr;
+}
 
 void pressButton(QWidget* box, const QString& caption) {
     for (QPushButton* button : box->findChildren<QPushButton*>()) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPalette>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -146,6 +147,11 @@ private:
     std::deque<Answer> answers_;
     std::unique_ptr<QTimer> timer_;
 };
+
+// The window's choices (the built-in lists, the themes) that show a check mark now, by their text.
+QStringList checkedChoices(const GameFixture& fixture);
+// The choice of that text, in the menu or the themes' submenu, or null.
+QAction* choiceNamed(const GameFixture& fixture, const QString& text);
 
 // Presses the button of a message box whose text is caption.
 void pressButton(QWidget* box, const QString& caption);

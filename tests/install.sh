@@ -55,8 +55,10 @@ contents=$(dpkg-deb -c "$deb")
 grep -q ' ./usr/games/scrivlet -> ../lib/games/scrivlet/scrivlet$' <<<"$contents" || fail "deb lacks the link"
 grep -q ' ./usr/lib/games/scrivlet/words.txt$' <<<"$contents" || fail "deb lacks words.txt"
 depends=$(dpkg-deb -f "$deb" Depends)
-[[ $depends == *libqt6widgets6* && $depends == *qt6-qpa-plugins* && $depends == *qt6-wayland* ]] \
-  || fail "deb depends on: $depends"
+# Qt's own texts (the file dialog, the standard buttons) in the player's language come from
+# qt6-translations-l10n, which the program loads at run time.
+[[ $depends == *libqt6widgets6* && $depends == *qt6-qpa-plugins* && $depends == *qt6-wayland* \
+   && $depends == *qt6-translations-l10n* ]] || fail "deb depends on: $depends"
 [[ $(dpkg-deb -f "$deb" Recommends) == kdeedu-kvtml-data ]] || fail "deb does not recommend the vocabularies"
 # Every tag, down to the pedantic and informational ones, is mended or overridden with a reason.
 lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb" 2>&1 | grep -v 'root privileges' \

@@ -1,7 +1,9 @@
 // What a screen reader is told about the board.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QTest>
+#include <QWidget>
 
 #include "board.h"
 #include "platform/messagebox.h"
@@ -89,6 +91,42 @@ private Q_SLOTS:
         QVERIFY(fixture.game().missesNow() <= 6);
     }
 
+    // A box or dialog opened in the middle of a game keeps every press of a letter off the
+    // board, however it arrives, until it has closed; then a press is a guess again.
+    void pressesWhileABoxShowsMidGame_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Statistics") << "Statistics";
+        QTest::newRow("About") << "About Scrivlet";
+        QTest::newRow("a word for a friend") << "A word for a friend…";
+    }
+
+    void pressesWhileABoxShowsMidGame() {
+        QFETCH(QString, command);
+        GameFixture fixture("letter\r\n");
+        QVERIFY(fixture.showGame());
+        fixture.click('E');
+        const Board before = fixture.board();
+        const auto press = [&](char c) {
+            reader(fixture.letterButton(c - 'A'))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+        };
+        {
+            ModalAnswerer answerer({[&](QWidget* modal) {
+                press('L');
+                press('Z');
+                QTest::keyClick(modal, Qt::Key_Escape);
+            }});
+            fixture.command(command)->trigger();
+            QCOMPARE(answerer.answered, 1);
+            QCOMPARE(answerer.unexpected, 0);
+        }
+        QCOMPARE(fixture.board(), before);
+        QCOMPARE(fixture.game().missesNow(), 0);
+        press('L');
+        QCOMPARE(fixture.board().tiles, QString("LE__E_"));
+    }
+
     // A screen reader reads the board as a player looks at it: the gallows, the word from left
     // to right, the letters A to Z, then PLAY AGAIN once it shows; in every game.
     void readingOrderFollowsTheBoard() {
@@ -142,6 +180,35 @@ private Q_SLOTS:
         play(fixture, "QXJKW");
         QCOMPARE(fixture.boardsAtMessages.size(), 1);
         QCOMPARE(description(fixture.window()), QString("W: wrong, 6 of 6"));
+    }
+
+    // A list chosen in the game is heard by the name the menu gives it, a theme by its title:
+    // never by the name the record keeps it under ("built-in:fr").
+    void choosingAListIsHeardByItsName_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("a list in its own language") << "Français";
+        QTest::newRow("a level of English") << "English, hard";
+        QTest::newRow("the list played unless told otherwise") << "English, medium";
+        QTest::newRow("a theme") << "Pets";
+    }
+
+    void choosingAListIsHeardByItsName() {
+        QFETCH(QString, choice);
+        GameFixture fixture("ox\r\n");
+        writeFile(fixture.folder() + "/words/fr.txt", "chat\n");
+        writeFile(fixture.folder() + "/words/en-hard.txt", "abeyance\n");
+        writeFile(fixture.folder() + "/share/apps/kvtml/en/pets.kvtml",
+                  "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>Pets"
+                  "</title></information><identifiers><identifier id=\"0\"><locale>en</locale>"
+                  "</identifier></identifiers><entries><entry id=\"0\"><translation id=\"0\">"
+                  "<text>cat</text></translation></entry></entries></kvtml>\n");
+        fixture.restart();
+        QVERIFY(fixture.game().Load());
+        QAction* chosen = choiceNamed(fixture, choice);
+        QVERIFY(chosen != nullptr);
+        chosen->trigger();
+        QVERIFY(fixture.messages.isEmpty());
+        QCOMPARE(description(fixture.window()), choice + ": played from the next game on");
     }
 
     void tilesSayWhatTheyShow() {

@@ -1,10 +1,16 @@
 // The program in the desktop's language, as main() runs it, in a real X server: its menu, PLAY
-// AGAIN, the box of a loss and of a list with no word, a line on standard error, --help, and the
-// list a player of that language meets first. Run once for each language the environment names
-// (LANGUAGE, LANG): French, German and Spanish, a language the game does not speak (English),
-// and C (English, exactly as ever).
+// AGAIN, the box of a loss and of a list with no word, a line on standard error, --help, Qt's own
+// texts, the list a player of that language meets first, and the list they chose, at the next
+// run. Run once for each language the environment names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG,
+// the first of them set deciding): French, German and Spanish, a language the game does not
+// speak (English), and C (English, exactly as ever).
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -12,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "board.h"
@@ -27,11 +34,16 @@ struct Texts {
     QStringList menu;  // the first commands and the last
     const char* again;
     const char* loss;
-    const char* noWord;   // the start of the box of a list with no word
-    const char* skipped;  // the start of the line about skipped lines
-    const char* usage;    // the first word of --help
-    const char* list;     // the list played with none chosen, as the record names it
-    QStringList told;     // what a screen reader hears of "ox": the new word, O, then X
+    const char* noWord;    // the start of the box of a list with no word
+    const char* skipped;   // the start of the line about skipped lines
+    const char* usage;     // the first word of --help
+    const char* list;      // the list played with none chosen, as the record names it
+    const char* listName;  // and as the menu names it
+    QStringList told;      // what a screen reader hears of "ox": the new word, O, then X
+    // Qt's own texts: the file dialog's Cancel and its "Look in:", a message box's OK.
+    const char* qtCancel;
+    const char* qtLookIn;
+    const char* qtOk;
 };
 
 const Texts kTexts[] = {
@@ -44,8 +56,12 @@ const Texts kTexts[] = {
      "scrivlet: 1 ligne de ",
      "Utilisation\u00a0:",
      "built-in:fr",
+     "Français",
      {"un nouveau mot de 2 lettres", "O\u00a0: 1 lettre découverte, il en reste 1",
-      "X\u00a0: 1 lettre découverte, il en reste 0"}},
+      "X\u00a0: 1 lettre découverte, il en reste 0"},
+     "Annuler",
+     "Voir dans :",
+     "OK"},
     {"de",
      {"Neues Spiel", "Wortliste öffnen…", "Themen", "Hinweis anzeigen", "Ein Wort zum Raten geben…",
       "Statistik", "Über Scrivlet", "Beenden"},
@@ -55,8 +71,12 @@ const Texts kTexts[] = {
      "scrivlet: 1 Zeile in ",
      "Aufruf:",
      "built-in:de",
+     "Deutsch",
      {"ein neues Wort mit 2 Buchstaben", "O: 1 Buchstabe aufgedeckt, noch 1",
-      "X: 1 Buchstabe aufgedeckt, noch 0"}},
+      "X: 1 Buchstabe aufgedeckt, noch 0"},
+     "Abbrechen",
+     "Suchen in:",
+     "OK"},
     {"es",
      {"Nueva partida", "Abrir lista de palabras…", "Temas", "Mostrar la pista",
       "Proponer una palabra…", "Estadísticas", "Acerca de Scrivlet", "Salir"},
@@ -66,8 +86,12 @@ const Texts kTexts[] = {
      "scrivlet: se ha omitido 1 línea de ",
      "Uso:",
      "built-in:es",
+     "Español",
      {"una palabra nueva de 2 letras", "O: 1 letra descubierta, queda 1",
-      "X: 1 letra descubierta, quedan 0"}},
+      "X: 1 letra descubierta, quedan 0"},
+     "Cancelar",
+     "Ver en:",
+     "Aceptar"},
     {"en",
      {"New game", "Open word list…", "Themes", "Show the hint", "A word for a friend…",
       "Statistics", "About Scrivlet", "Quit"},
@@ -77,15 +101,22 @@ const Texts kTexts[] = {
      "scrivlet: skipped 1 line of ",
      "Usage:",
      "built-in",
-     {"a new word of 2 letters", "O: 1 letter uncovered, 1 left", "X: 1 letter uncovered, 0 left"}},
+     "English, medium",
+     {"a new word of 2 letters", "O: 1 letter uncovered, 1 left", "X: 1 letter uncovered, 0 left"},
+     "Cancel",
+     "Look in:",
+     "OK"},
 };
 
-// The row of the language this run is in: the first two letters the environment gives; English
-// for any language the game does not speak, and for C.
+// The row of the language this run is in: the first two letters of the first variable set of
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG; English for any language the game does not speak, and
+// for C.
 const Texts& texts() {
-    QByteArray asked = qgetenv("LANGUAGE");
-    if (asked.isEmpty()) {
-        asked = qgetenv("LANG");
+    QByteArray asked;
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (asked.isEmpty()) {
+            asked = qgetenv(variable);
+        }
     }
     for (const Texts& t : kTexts) {
         if (asked.startsWith(t.language)) {
@@ -109,15 +140,79 @@ private:
     std::streambuf* saved_;
 };
 
+// The built-in lists, each of one word of its own length, so that the tiles of a game tell the
+// list it is played on.
+const std::map<QString, int> kListLength = {{"English, easy", 2}, {"English, medium", 3},
+                                            {"English, hard", 4}, {"Français", 5},
+                                            {"Deutsch", 6},       {"Español", 7}};
+
+void writeBuiltInLists(const QTemporaryDir& dir) {
+    writeFile(dir.filePath("words/en-easy.txt"), "ox\n");
+    writeFile(dir.filePath("words.txt"), "cat\n");
+    writeFile(dir.filePath("words/en-hard.txt"), "frog\n");
+    writeFile(dir.filePath("words/fr.txt"), "pomme\n");
+    writeFile(dir.filePath("words/de.txt"), "garten\n");
+    writeFile(dir.filePath("words/es.txt"), "ventana\n");
+}
+
+// The game's window, once the program shows it.
+QWidget* gameWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->objectName() == "frmScrivlet") {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// The window's command or choice of that text.
+QAction* commandOf(const QWidget* window, const QString& text) {
+    QList<QAction*> actions = window->actions();
+    if (const auto* choices = window->findChild<QActionGroup*>("choices")) {
+        actions += choices->actions();
+    }
+    for (QAction* action : actions) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// The choices that show a check mark.
+QStringList checkedIn(const QWidget* window) {
+    QStringList on;
+    if (const auto* choices = window->findChild<QActionGroup*>("choices")) {
+        for (const QAction* action : choices->actions()) {
+            if (action->isChecked()) {
+                on << action->text();
+            }
+        }
+    }
+    return on;
+}
+
+// The tiles of the word in play.
+int tilesOf(const QWidget* window) {
+    int tiles = 0;
+    for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        tiles += child->objectName().startsWith("imgSpace(") && !child->isHidden();
+    }
+    return tiles;
+}
+
 }  // namespace
 
 class TestLanguages : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { configHome = qgetenv("XDG_CONFIG_HOME"); }
+
     void cleanup() {
         platform::setMessageHook({});
         whenStarted = {};
+        qputenv("XDG_CONFIG_HOME", configHome);
     }
 
     // The menu and PLAY AGAIN in the player's language, and the box of a lost game; the
@@ -233,11 +328,174 @@ private Q_SLOTS:
         QVERIFY2(errors.text().startsWith(texts().skipped), qPrintable(errors.text()));
     }
 
+    // Qt's own texts, in its file dialog and on the standard buttons of its boxes, are in the
+    // language the game speaks, from Debian's translations of Qt.
+    void qtsOwnTextsInTheLanguage() {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("mine.txt"), "ox\n");
+        QString cancel, lookIn, ok;
+        whenStarted = [&] {
+            QTimer::singleShot(0, [&] {
+                if (QWidget* window = gameWindow()) {
+                    {
+                        ModalAnswerer answerer({[&](QWidget* dialog) {
+                            if (auto* buttons = dialog->findChild<QDialogButtonBox*>()) {
+                                cancel = buttons->button(QDialogButtonBox::Cancel)->text();
+                            }
+                            if (auto* label = dialog->findChild<QLabel*>("lookInLabel")) {
+                                lookIn = label->text();
+                            }
+                            QTest::keyClick(dialog, Qt::Key_Escape);
+                        }});
+                        if (QAction* open = commandOf(window, texts().menu[1])) {
+                            open->trigger();
+                        }
+                    }
+                    ModalAnswerer answerer({[&](QWidget* box) {
+                        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                            ok = message->buttons().value(0)->text();
+                        }
+                        QTest::keyClick(box, Qt::Key_Return);
+                    }});
+                    // Z, Y, W, V, U and T are not in OX: a loss, and its box.
+                    for (char c : {'Z', 'Y', 'W', 'V', 'U', 'T'}) {
+                        QTest::mouseClick(
+                            window->findChild<QWidget*>(QString("imgLetter(%1)").arg(c - 'A')),
+                            Qt::LeftButton);
+                    }
+                }
+                QApplication::closeAllWindows();
+            });
+        };
+        QCOMPARE(runProgram(dir.path(), {dir.filePath("mine.txt")}), 0);
+        QCOMPARE(cancel, QString(texts().qtCancel));
+        QCOMPARE(lookIn, QString(texts().qtLookIn));
+        QCOMPARE(ok, QString(texts().qtOk));
+    }
+
+    // The list a player chose is the one played at the next run, and marked there, whatever
+    // their language: English, medium too for a player of French, German or Spanish, whose
+    // list with none chosen is their language's.
+    void theListChosenComesBack_data() {
+        QTest::addColumn<QString>("list");
+        for (const char* list : {"English, medium", "English, hard", "Français", "Deutsch"}) {
+            QTest::newRow(list) << list;
+        }
+    }
+
+    void theListChosenComesBack() {
+        QFETCH(QString, list);
+        QTemporaryDir dir;
+        writeBuiltInLists(dir);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
+        QStringList told;
+        platform::setMessageHook(
+            [&](const std::string& text) { told << QString::fromStdString(text); });
+        whenStarted = [&] {
+            QTimer::singleShot(0, [&] {
+                if (QWidget* window = gameWindow(); window && commandOf(window, list)) {
+                    commandOf(window, list)->trigger();
+                }
+                QApplication::closeAllWindows();
+            });
+        };
+        QCOMPARE(runProgram(dir.path()), 0);
+        QStringList marked;
+        int tiles = 0;
+        whenStarted = [&] {
+            QTimer::singleShot(0, [&] {
+                if (QWidget* window = gameWindow()) {
+                    marked = checkedIn(window);
+                    tiles = tilesOf(window);
+                }
+                QApplication::closeAllWindows();
+            });
+        };
+        QCOMPARE(runProgram(dir.path()), 0);
+        QCOMPARE(told, QStringList());
+        QCOMPARE(marked, QStringList{list});
+        QCOMPARE(tiles, kListLength.at(list));
+    }
+
+    // A remembered list that cannot be read at start-up is told, and the list of the player's
+    // language is played in its place, and marked as the list played.
+    void aListGoneGivesWayToTheLanguages() {
+        QTemporaryDir dir;
+        writeBuiltInLists(dir);
+        writeFile(
+            dir.filePath("config/scrivlet/scrivlet.ini"),
+            "[scrivlet]\nformat=1\nwordList=" + QFile::encodeName(dir.filePath("gone.txt")) + "\n");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
+        QStringList told;
+        platform::setMessageHook(
+            [&](const std::string& text) { told << QString::fromStdString(text); });
+        QStringList marked;
+        int tiles = 0;
+        whenStarted = [&] {
+            QTimer::singleShot(0, [&] {
+                if (QWidget* window = gameWindow()) {
+                    marked = checkedIn(window);
+                    tiles = tilesOf(window);
+                }
+                QApplication::closeAllWindows();
+            });
+        };
+        QCOMPARE(runProgram(dir.path()), 0);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(dir.filePath("gone.txt")) && told[0].contains(texts().listName),
+                 qPrintable(told[0]));
+        QCOMPARE(marked, QStringList{texts().listName});
+        QCOMPARE(tiles, kListLength.at(texts().listName));
+    }
+
+    // The Themes submenu holds the vocabularies installed for the player's language, then,
+    // apart, those for English; a player of English, or of a language the game does not speak
+    // with none installed, sees English's alone.
+    void themesOfTheLanguageThenEnglish() {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("mine.txt"), "ox\n");
+        const std::map<QString, QString> animals = {
+            {"en", "Animals"}, {"fr", "Animaux"}, {"de", "Tiere"}, {"es", "Animales"}};
+        for (const auto& [language, title] : animals) {
+            writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
+                      "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
+                          title.toUtf8() +
+                          "</title></information><identifiers><identifier id=\"0\"><locale>" +
+                          language.toUtf8() +
+                          "</locale></identifier></identifiers><entries><entry id=\"0\">"
+                          "<translation id=\"0\"><text>ours</text></translation></entry>"
+                          "</entries></kvtml>\n");
+        }
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(dir.filePath("share")));
+        QStringList themes;
+        whenStarted = [&] {
+            QTimer::singleShot(0, [&] {
+                if (const QAction* submenu =
+                        gameWindow() ? commandOf(gameWindow(), texts().menu[2]) : nullptr;
+                    submenu && submenu->menu()) {
+                    for (const QAction* theme : submenu->menu()->actions()) {
+                        themes << (theme->isSeparator() ? "-" : theme->text());
+                    }
+                }
+                QApplication::closeAllWindows();
+            });
+        };
+        QCOMPARE(runProgram(dir.path(), {dir.filePath("mine.txt")}), 0);
+        const QString language = texts().language;
+        const QStringList expected = language == "en"
+                                         ? QStringList{"Animals"}
+                                         : QStringList{animals.at(language), "-", "Animals"};
+        QCOMPARE(themes, expected);
+    }
+
     void helpInTheLanguage() {
         Captured out(std::cout);
         QCOMPARE(runProgram(QDir::tempPath(), {"--help"}), 0);
         QVERIFY2(out.text().startsWith(texts().usage), qPrintable(out.text()));
     }
+
+private:
+    QByteArray configHome;  // the tests' own, as the run began
 };
 
 QTEST_APPLESS_MAIN(TestLanguages)

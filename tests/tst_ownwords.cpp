@@ -90,6 +90,33 @@ private Q_SLOTS:
         QCOMPARE(remembered(fixture), chosenEarlier ? fixture.folder() + "/chosen.txt" : "");
     }
 
+    // A list of the player's own plays as it is: the family filter of the built-in lists takes
+    // nothing out of it, whether named on the command line or opened in the game.
+    void ownListPlaysUnfiltered() {
+        QFile filter(QString(SCRIVLET_DATA_DIR) + "/wordfilter/en.txt");
+        QVERIFY(filter.open(QIODevice::ReadOnly));
+        const QByteArray filtered = filter.readLine().trimmed();
+        QVERIFY(!filtered.isEmpty());
+        GameFixture fixture("ox\r\n");
+        const QString mine = fixture.folder() + "/mine.txt";
+        writeFile(mine, filtered.toLower() + "\n");
+        fixture.restart(mine.toStdString());
+        QVERIFY(fixture.game().Load());
+        QCOMPARE(QByteArray::fromStdString(fixture.game().secretWordNow()), filtered.toUpper());
+        QVERIFY(fixture.messages.isEmpty());
+
+        fixture.restart();
+        QVERIFY(fixture.showGame());
+        {
+            ModalAnswerer answerer({choose(mine)});
+            fixture.command("Open word list…")->trigger();
+            QCOMPARE(answerer.answered, 1);
+        }
+        win(fixture);
+        fixture.clickAgain();
+        QCOMPARE(QByteArray::fromStdString(fixture.game().secretWordNow()), filtered.toUpper());
+    }
+
     // A list chosen at an earlier run that is gone is told, and the built-in list is played;
     // the choice stays for the next run. A named list that is gone ends the program, as
     // words.txt does.
@@ -117,6 +144,31 @@ private Q_SLOTS:
         QVERIFY(QString::fromStdString(fixture.messages[0]).contains(gone));
     }
 
+    // Where a remembered list cannot be read at start-up, the menu marks the list played in its
+    // place, not the one that could not be read; the choice itself stays for the next run.
+    void listGoneMarksTheListPlayed_data() {
+        QTest::addColumn<QString>("choice");  // as the record names it, or a file in the folder
+        QTest::newRow("a list of the player's own") << "gone.txt";
+        QTest::newRow("a built-in level") << "built-in:en-hard";
+    }
+
+    void listGoneMarksTheListPlayed() {
+        QFETCH(QString, choice);
+        GameFixture fixture("ox\r\n");
+        const QString chosen =
+            choice.startsWith("built-in") ? choice : fixture.folder() + "/" + choice;
+        rememberList(fixture, chosen);
+        fixture.restart();
+        QVERIFY(fixture.showGame());
+        QCOMPARE(fixture.messages.size(), 1);
+        QCOMPARE(fixture.game().secretWordNow(), std::string("OX"));
+        QCOMPARE(checkedChoices(fixture), QStringList{"English, medium"});
+        win(fixture);
+        fixture.clickAgain();
+        QCOMPARE(checkedChoices(fixture), QStringList{"English, medium"});
+        QCOMPARE(remembered(fixture), chosen);
+    }
+
     // Ctrl+O: the list chosen is read at once; a good one is used from the next game on and at
     // the next run, a bad one is told and changes nothing. The game in play goes on either way.
     void openWordList_data() {
@@ -141,6 +193,19 @@ private Q_SLOTS:
                                          << ""
                                          << "SPHINX"
                                          << "1 line skipped: line 2, " + QString(60, 'x') + "…";
+        // A vocabulary's words are its entries: the box counts words, and names an entry.
+        QTest::newRow("a vocabulary with words skipped")
+            << QByteArray(
+                   "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><identifiers>"
+                   "<identifier id=\"0\"><locale>en</locale></identifier></identifiers>"
+                   "<entries><entry id=\"0\"><translation id=\"0\"><text>sphinx</text>"
+                   "</translation></entry><entry id=\"1\"><translation id=\"0\"><text>"
+                   "ice cream</text></translation></entry><entry id=\"2\"><translation "
+                   "id=\"0\"><text>T-shirt</text></translation></entry></entries>"
+                   "</kvtml>\n")
+            << ""
+            << "SPHINX"
+            << "2 words skipped, the first is entry 2: ice cream";
     }
 
     void openWordList() {

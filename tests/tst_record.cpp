@@ -1,6 +1,7 @@
 // The player's record: counted at the end of every game, per word list and in total, kept in the
 // configuration folder across runs, set aside when damaged, shown and reset from "Statistics".
 #include <linux/ioprio.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -13,6 +14,10 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <iostream>
 #include <sstream>
 
@@ -98,6 +103,44 @@ long diskPriority(pid_t thread) {
                ? IOPRIO_PRIO_VALUE(IOPRIO_CLASS_BE,
                                    (getpriority(PRIO_PROCESS, id_t(thread)) + 20) / 5)
                : set;
+}
+
+// Statistics as the player reads it: the line over the table, and the table row by row, cell by
+// cell. Closed with Close.
+struct Statistics {
+    QString heading;
+    QList<QStringList> rows;
+};
+
+Statistics statistics(GameFixture& fixture) {
+    QString shown;
+    {
+        ModalAnswerer answerer({[&](QWidget* modal) {
+            shown = qobject_cast<QMessageBox*>(modal)->text();
+            pressButton(modal, "Close");
+        }});
+        fixture.command("Statistics")->trigger();
+        if (answerer.answered != 1 || answerer.unexpected != 0) {
+            return {};
+        }
+    }
+    QTextDocument document;
+    document.setHtml(shown);
+    Statistics read{document.begin().text(), {}};
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        for (int r = 0; table != nullptr && r < table->rows(); ++r) {
+            QStringList row;
+            for (int c = 0; c < table->columns(); ++c) {
+                QTextCursor cell = table->cellAt(r, c).firstCursorPosition();
+                cell.setPosition(table->cellAt(r, c).lastCursorPosition().position(),
+                                 QTextCursor::KeepAnchor);
+                row << cell.selectedText();
+            }
+            read.rows << row;
+        }
+    }
+    return read;
 }
 
 }  // namespace
@@ -416,6 +459,152 @@ private Q_SLOTS:
         QVERIFY2(errors.lines()[0].startsWith("scrivlet: cannot save the record to " +
                                               fixture.recordPath() + ": "),
                  qPrintable(errors.lines()[0]));
+    }
+
+    // Statistics puts each figure in its own row and column: the list of the game on the board
+    // beside all lists, games won beside games lost, the streak now beside the best one. Every
+    // figure here differs from the others of its row and of its column, so that none can pass
+    // for another.
+    void statisticsShowsEachFigureInItsPlace() {
+        GameFixture fixture("ox\r\n");
+        writeFile(fixture.folder() + "/words/en-hard.txt", "cat\r\n");
+        fixture.restart();
+        QVERIFY(fixture.showGame());
+        playGames(fixture, "LL3W4W5W2WL5W");  // English, medium
+        fixture.command("English, hard")->trigger();
+        playGames(fixture, "0W0W0W0W0WL0W0W");  // English, hard
+        fixture.command("English, medium")->trigger();
+        fixture.clickAgain();
+        // A list chosen now is the next game's: Statistics is of the game on the board.
+        fixture.command("English, hard")->trigger();
+        const Statistics shown = statistics(fixture);
+        QCOMPARE(shown.heading, QString("Word list: English, medium"));
+        QCOMPARE(shown.rows, (QList<QStringList>{{"", "This word list", "All word lists"},
+                                                 {"Games won", "5", "12"},
+                                                 {"Games lost", "3", "4"},
+                                                 {"Winning streak", "1", "2"},
+                                                 {"Best winning streak", "4", "6"},
+                                                 {"Fewest misses in a win", "2", "0"}}));
+    }
+
+    // Reset forgets every game and nothing more: the list the player chose is still the one
+    // played, at this run and at the next.
+    void resetForgetsTheGamesNotTheList() {
+        GameFixture fixture("ox\r\n");
+        writeFile(fixture.folder() + "/words/en-hard.txt", "cat\r\n");
+        fixture.restart();
+        QVERIFY(fixture.showGame());
+        fixture.command("English, hard")->trigger();
+        playGames(fixture, "WW");  // the first on English, medium, the second on English, hard
+        {
+            ModalAnswerer answerer({[](QWidget* modal) { pressButton(modal, "Reset…"); },
+                                    [](QWidget* modal) { pressButton(modal, "Reset"); },
+                                    [](QWidget* modal) { pressButton(modal, "Close"); }});
+            fixture.command("Statistics")->trigger();
+            QCOMPARE(answerer.answered, 3);
+            QCOMPARE(answerer.unexpected, 0);
+        }
+        QCOMPARE(fixture.game().recordNow().total(), Tally{});
+        fixture.clickAgain();
+        QCOMPARE(fixture.game().secretWordNow(), std::string("CAT"));
+
+        fixture.restart();
+        QVERIFY(fixture.showGame());
+        QCOMPARE(fixture.game().recordNow().total(), Tally{});
+        QCOMPARE(fixture.game().secretWordNow(), std::string("CAT"));
+        QCOMPARE(checkedChoices(fixture), QStringList{"English, hard"});
+    }
+
+    // Where the record cannot be saved (the configuration folder's place is taken by a file,
+    // which stops a save whoever runs the game), Statistics still shows every game of this run,
+    // each time it opens.
+    void unsavedRecordStillShowsInStatistics() {
+        GameFixture fixture("ox\r\n");
+        writeFile(fixture.configHome(), "a file, not a folder");
+        CapturedErrors errors;
+        fixture.restart();
+        QVERIFY(fixture.showGame());
+        playGames(fixture, "2WL");
+        fixture.game().recordNow().waitForSaves();
+        QCOMPARE(statistics(fixture).rows.mid(1, 2),
+                 (QList<QStringList>{{"Games won", "1", "1"}, {"Games lost", "1", "1"}}));
+        playGames(fixture, "W");
+        fixture.game().recordNow().waitForSaves();
+        QCOMPARE(statistics(fixture).rows,
+                 (QList<QStringList>{{"", "This word list", "All word lists"},
+                                     {"Games won", "2", "2"},
+                                     {"Games lost", "1", "1"},
+                                     {"Winning streak", "1", "1"},
+                                     {"Best winning streak", "1", "1"},
+                                     {"Fewest misses in a win", "0", "0"}}));
+        QCOMPARE(errors.lines().size(), 1);
+    }
+
+    // A save that fails half-way, as on a full disk, leaves the old record in its place, whole,
+    // and nothing beside it; the player is told, once. Here the game runs in a process of its own
+    // that may write no file larger than a limit, smaller than the record it adds a game to: a
+    // record of a few lists, which goes to the disk in one write as the file is closed, and one
+    // of many, which goes in pieces as it is written.
+    void fullDiskKeepsTheOldRecord_data() {
+        QTest::addColumn<int>("lists");
+        QTest::addColumn<int>("largestFile");  // bytes
+        QTest::newRow("a record written as the file closes") << 40 << 1024;
+        QTest::newRow("a record written in pieces") << 400 << 16 * 1024;
+    }
+
+    void fullDiskKeepsTheOldRecord() {
+        QFETCH(int, lists);
+        QFETCH(int, largestFile);
+        QTemporaryDir config;
+        const QString path = config.filePath("scrivlet/scrivlet.ini");
+        {
+            QSettings old(path, QSettings::IniFormat);
+            old.setValue("scrivlet/format", "1");
+            for (const QString& group : {QString("total"), QString("lists/1")}) {
+                old.setValue(group + "/won", "400");
+                old.setValue(group + "/lost", "12");
+                old.setValue(group + "/streak", "3");
+                old.setValue(group + "/bestStreak", "40");
+            }
+            old.setValue("lists/size", QString::number(lists));
+            old.setValue("lists/1/name", "built-in");
+            for (int i = 2; i <= lists; ++i) {
+                const QString group = QString("lists/%1/").arg(i);
+                old.setValue(group + "name", QString("/home/me/lists/spelling-%1.txt").arg(i));
+                old.setValue(group + "won", "1");
+                old.setValue(group + "lost", "0");
+                old.setValue(group + "streak", "1");
+                old.setValue(group + "bestStreak", "1");
+            }
+        }
+        const QByteArray before = readFile(path);
+        QVERIFY(before.size() > 2 * largestFile);
+
+        QProcess game;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", config.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        game.setProcessEnvironment(environment);
+        // A write past the limit fails with EFBIG, as a write to a full disk fails with ENOSPC,
+        // instead of ending the process.
+        game.setChildProcessModifier([largestFile] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{rlim_t(largestFile), rlim_t(largestFile)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        game.start(QCoreApplication::applicationFilePath(), {"--play", "1", "third"});
+        QVERIFY(game.waitForFinished(60'000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
+        const QStringList said =
+            QString::fromLocal8Bit(game.readAllStandardError()).split('\n').filter("scrivlet: ");
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].startsWith("scrivlet: cannot save the record to " + path + ": "),
+                 qPrintable(said[0]));
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(QDir(config.filePath("scrivlet"))
+                     .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"scrivlet.ini"});
     }
 
     // Enter and Escape in Statistics close it: the player who only looked asks for nothing more.
