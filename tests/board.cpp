@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -256,7 +257,17 @@ ModalAnswerer::ModalAnswerer(std::deque<Answer> answers)
 
 ModalAnswerer::~ModalAnswerer() = default;
 
+// Submenus fill as the player first opens them: opened here, as the player would.
+void openSubmenus(const GameFixture& fixture) {
+    for (QAction* action : fixture.window()->actions()) {
+        if (action->menu() != nullptr) {
+            Q_EMIT action->menu()->aboutToShow();
+        }
+    }
+}
+
 QStringList checkedChoices(const GameFixture& fixture) {
+    openSubmenus(fixture);
     QStringList on;
     // One set of choices a window, the themes' submenu included.
     if (const auto* choices = fixture.window()->findChild<QActionGroup*>("choices")) {
@@ -270,6 +281,7 @@ QStringList checkedChoices(const GameFixture& fixture) {
 }
 
 QAction* choiceNamed(const GameFixture& fixture, const QString& text) {
+    openSubmenus(fixture);
     if (const auto* choices = fixture.window()->findChild<QActionGroup*>("choices")) {
         for (QAction* action : choices->actions()) {
             if (action->text() == text) {

@@ -473,6 +473,7 @@ private Q_SLOTS:
                 if (const QAction* submenu =
                         gameWindow() ? commandOf(gameWindow(), texts().menu[2]) : nullptr;
                     submenu && submenu->menu()) {
+                    Q_EMIT submenu->menu()->aboutToShow();  // it fills as the player opens it
                     for (const QAction* theme : submenu->menu()->actions()) {
                         themes << (theme->isSeparator() ? "-" : theme->text());
                     }
