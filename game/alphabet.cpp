@@ -67,6 +67,18 @@ constexpr Alphabet kUkrainian{"uk", kUkrainianLetters, {}, kUkrainianJoins, U"Ґ
 constexpr Alphabet kBulgarian{"bg", kBulgarianLetters, {}, kBulgarianJoins, U"Ъ", false};
 constexpr Alphabet kGreek{"el", kGreekLetters, kGreekPlays, {}, U"", false};
 
+// A letter of an alphabet of its own script is written in two bytes of UTF-8 (play() counts on it).
+constexpr bool twoBytesEach(const Alphabet& alphabet) {
+    for (const char32_t letter : alphabet.letters) {
+        if (letter < 0x80 || letter >= 0x800) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(twoBytesEach(kRussian) && twoBytesEach(kUkrainian) && twoBytesEach(kBulgarian) &&
+              twoBytesEach(kGreek));
+
 constexpr std::array<const Alphabet*, 7> kAlphabets = {
     &kEnglish, &kGerman, &kSpanish, &kRussian, &kUkrainian, &kBulgarian, &kGreek};
 
@@ -202,7 +214,10 @@ bool Alphabet::play(char32_t written, char*& out) const {
     if (index(up) < 0) {
         return false;
     }
-    write(utf8(up), out);
+    // Every letter of these alphabets takes two bytes, as its written form did: no allocation
+    // for each letter of a list of millions.
+    *out++ = char(0xC0 | (up >> 6));
+    *out++ = char(0x80 | (up & 0x3F));
     return true;
 }
 
