@@ -1,8 +1,8 @@
 // Every dialog and box of the game opens whole on the screen's free area, frame and all, with
 // every button where the mouse reaches it: About, Statistics, the reset question, the file
-// dialog, and the message boxes. Run in a real X server under a window manager, on a small screen
-// (800 x 600), at the scale factor QT_SCALE_FACTOR gives and, with SCRIVLET_LARGE_FONT, with a
-// large desktop font, in the language the environment names.
+// dialog, the message boxes and the dialog of a word for a friend. Run in a real X server under a
+// window manager, on a small screen (800 x 600), at the scale factor QT_SCALE_FACTOR gives and,
+// with SCRIVLET_LARGE_FONT, with a large desktop font, in the language the environment names.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -148,6 +148,7 @@ private Q_SLOTS:
                      press(QMessageBox::tr("OK"))(modal);
                  }),
             look("the box of a loss", press(QMessageBox::tr("OK"))),
+            look("a word for a friend", escape),
         });
         fixture.command(said("About Scrivlet"))->trigger();
         fixture.command(said("Statistics"))->trigger();
@@ -157,8 +158,9 @@ private Q_SLOTS:
         play(fixture, "OX");
         fixture.clickAgain();
         play(fixture, "ABCDEF");
+        fixture.command(said("A word for a friend…"))->trigger();
         QCOMPARE(answerer.unexpected, 0);
-        QCOMPARE(answerer.answered, 8);
+        QCOMPARE(answerer.answered, 9);
     }
 };
 
