@@ -100,6 +100,37 @@ char32_t upper(char32_t c) {
     return c;
 }
 
+// The Greek and Cyrillic blocks: all the letters of the alphabets of their own script.
+constexpr char32_t kOwnScriptFirst = 0x0370;
+constexpr char32_t kOwnScriptEnd = 0x0530;
+using OwnScriptTable = std::array<char16_t, kOwnScriptEnd - kOwnScriptFirst>;
+
+// What each character of those blocks plays as in an alphabet of its own script: its board's
+// letter, or 0 where it is none. Made once from the alphabet's table: its letters, their small
+// letters and its own rules.
+const OwnScriptTable* ownScriptTable(const Alphabet& alphabet) {
+    static const auto tables = [] {
+        std::array<OwnScriptTable, kAlphabets.size()> made{};
+        for (std::size_t i = 0; i < kAlphabets.size(); ++i) {
+            const Alphabet& each = *kAlphabets[i];
+            for (char32_t c = kOwnScriptFirst; c < kOwnScriptEnd && !each.latin; ++c) {
+                char32_t up = upper(c);
+                for (const Alphabet::Plays& rule : each.plays) {
+                    if (rule.written == c) {
+                        up = decodeUtf8(rule.as).c;
+                    }
+                }
+                if (each.index(up) >= 0) {
+                    made[i][c - kOwnScriptFirst] = char16_t(up);
+                }
+            }
+        }
+        return made;
+    }();
+    const auto at = std::find(kAlphabets.begin(), kAlphabets.end(), &alphabet);
+    return at == kAlphabets.end() ? nullptr : &tables[std::size_t(at - kAlphabets.begin())];
+}
+
 void write(std::string_view letters, char*& out) {
     std::memcpy(out, letters.data(), letters.size());
     out += letters.size();
@@ -186,39 +217,45 @@ int Alphabet::index(char32_t letter) const {
 std::string Alphabet::letter(int k) const { return utf8(letters[std::size_t(k)]); }
 
 bool Alphabet::play(char32_t written, char*& out) const {
+    if (!latin) {
+        // Looked up, not searched: a list of a million Cyrillic words has ten million letters.
+        const OwnScriptTable* table = ownScriptTable(*this);
+        char16_t up = u'\0';
+        if (written >= kOwnScriptFirst && written < kOwnScriptEnd) {
+            up = table != nullptr             ? (*table)[written - kOwnScriptFirst]
+                 : index(upper(written)) >= 0 ? char16_t(upper(written))
+                                              : u'\0';
+        }
+        if (up == u'\0') {
+            return false;
+        }
+        // Every letter of these alphabets takes two bytes, as its written form did.
+        *out++ = char(0xC0 | (up >> 6));
+        *out++ = char(0x80 | (up & 0x3F));
+        return true;
+    }
     for (const Plays& rule : plays) {
         if (rule.written == written) {
             write(rule.as, out);
             return true;
         }
     }
-    if (latin) {
-        if (written < 0x80) {
-            const char32_t up = written >= U'a' && written <= U'z' ? written - 0x20 : written;
-            if (up < U'A' || up > U'Z') {
-                return false;
-            }
-            *out++ = char(up);
-            return true;
+    if (written < 0x80) {
+        const char32_t up = written >= U'a' && written <= U'z' ? written - 0x20 : written;
+        if (up < U'A' || up > U'Z') {
+            return false;
         }
-        for (const LatinBlock& block : kLatinBlocks) {
-            if (written >= block.first && written <= block.last) {
-                const std::string_view as = block.letters[written - block.first];
-                write(as, out);
-                return !as.empty();
-            }
+        *out++ = char(up);
+        return true;
+    }
+    for (const LatinBlock& block : kLatinBlocks) {
+        if (written >= block.first && written <= block.last) {
+            const std::string_view as = block.letters[written - block.first];
+            write(as, out);
+            return !as.empty();
         }
-        return false;
     }
-    const char32_t up = upper(written);
-    if (index(up) < 0) {
-        return false;
-    }
-    // Every letter of these alphabets takes two bytes, as its written form did: no allocation
-    // for each letter of a list of millions.
-    *out++ = char(0xC0 | (up >> 6));
-    *out++ = char(0x80 | (up & 0x3F));
-    return true;
+    return false;
 }
 
 std::size_t Alphabet::playNext(std::string_view text, char*& out, char* word) const {
