@@ -190,6 +190,9 @@ double contrast(QColor a, QColor b);
 // How far apart two colours are: the sum of their channels' differences.
 int difference(QColor a, QColor b);
 
+// How far apart two pictures of the same size are: the mean of difference() over their pixels.
+double distance(const QImage& a, const QImage& b);
+
 // The most common colour in a ring of pixels around r: what the thing in r stands on.
 QColor around(const QImage& shot, QRect r, int ring = 2);
 

@@ -39,18 +39,6 @@ QImage drawn(const platform::Picture& art, int times, QSize size, QColor ground)
     return out;
 }
 
-double distance(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (a.width() * a.height());
-}
-
 }  // namespace
 
 class TestSharpness : public QObject {
