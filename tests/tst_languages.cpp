@@ -201,6 +201,29 @@ int tilesOf(const QWidget* window) {
     return tiles;
 }
 
+// What a run of the program in folder shows as its window opens: the list the menu marks and
+// the tiles of the word; and how the run ended, the window closed at once.
+struct Shown {
+    QStringList marked;
+    int tiles = 0;
+    int status = -1;
+};
+
+Shown runAndLook(const QString& folder) {
+    Shown shown;
+    whenStarted = [&] {
+        QTimer::singleShot(0, [&] {
+            if (QWidget* window = gameWindow()) {
+                shown.marked = checkedIn(window);
+                shown.tiles = tilesOf(window);
+            }
+            QApplication::closeAllWindows();
+        });
+    };
+    shown.status = runProgram(folder);
+    return shown;
+}
+
 }  // namespace
 
 class TestLanguages : public QObject {
@@ -400,21 +423,11 @@ private Q_SLOTS:
             });
         };
         QCOMPARE(runProgram(dir.path()), 0);
-        QStringList marked;
-        int tiles = 0;
-        whenStarted = [&] {
-            QTimer::singleShot(0, [&] {
-                if (QWidget* window = gameWindow()) {
-                    marked = checkedIn(window);
-                    tiles = tilesOf(window);
-                }
-                QApplication::closeAllWindows();
-            });
-        };
-        QCOMPARE(runProgram(dir.path()), 0);
+        const Shown shown = runAndLook(dir.path());
+        QCOMPARE(shown.status, 0);
         QCOMPARE(told, QStringList());
-        QCOMPARE(marked, QStringList{list});
-        QCOMPARE(tiles, kListLength.at(list));
+        QCOMPARE(shown.marked, QStringList{list});
+        QCOMPARE(shown.tiles, kListLength.at(list));
     }
 
     // A remembered list that cannot be read at start-up is told, and the list of the player's
@@ -429,23 +442,13 @@ private Q_SLOTS:
         QStringList told;
         platform::setMessageHook(
             [&](const std::string& text) { told << QString::fromStdString(text); });
-        QStringList marked;
-        int tiles = 0;
-        whenStarted = [&] {
-            QTimer::singleShot(0, [&] {
-                if (QWidget* window = gameWindow()) {
-                    marked = checkedIn(window);
-                    tiles = tilesOf(window);
-                }
-                QApplication::closeAllWindows();
-            });
-        };
-        QCOMPARE(runProgram(dir.path()), 0);
+        const Shown shown = runAndLook(dir.path());
+        QCOMPARE(shown.status, 0);
         QCOMPARE(told.size(), 1);
         QVERIFY2(told[0].contains(dir.filePath("gone.txt")) && told[0].contains(texts().listName),
                  qPrintable(told[0]));
-        QCOMPARE(marked, QStringList{texts().listName});
-        QCOMPARE(tiles, kListLength.at(texts().listName));
+        QCOMPARE(shown.marked, QStringList{texts().listName});
+        QCOMPARE(shown.tiles, kListLength.at(texts().listName));
     }
 
     // The Themes submenu holds the vocabularies installed for the player's language, then,
