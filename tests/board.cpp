@@ -350,6 +350,18 @@ int difference(QColor a, QColor b) {
            std::abs(a.blue() - b.blue());
 }
 
+QColor mostCommon(const QImage& shot, QRect r) {
+    std::map<QRgb, int> count;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            ++count[shot.pixel(x, y)];
+        }
+    }
+    return QColor(std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
+                      return a.second < b.second;
+                  })->first);
+}
+
 QColor around(const QImage& shot, QRect r, int ring) {
     std::map<QRgb, int> count;
     const QRect outer = r.adjusted(-ring, -ring, ring, ring) & shot.rect();

@@ -193,6 +193,9 @@ int difference(QColor a, QColor b);
 // How far apart two pictures of the same size are: the mean of difference() over their pixels.
 double distance(const QImage& a, const QImage& b);
 
+// The most common colour of the pixels in r: a button's face.
+QColor mostCommon(const QImage& shot, QRect r);
+
 // The most common colour in a ring of pixels around r: what the thing in r stands on.
 QColor around(const QImage& shot, QRect r, int ring = 2);
 

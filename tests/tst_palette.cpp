@@ -205,15 +205,7 @@ private Q_SLOTS:
         // The face: the most common colour inside the frame.
         constexpr int kFrame = 3;
         const QRect inside = button.rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);
-        std::map<QRgb, int> count;
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            for (int x = inside.left(); x <= inside.right(); ++x) {
-                ++count[button.pixel(x, y)];
-            }
-        }
-        const QColor face(std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
-                              return a.second < b.second;
-                          })->first);
+        const QColor face = mostCommon(button, inside);
         // The caption: whatever on the face stands out from it.
         QRect caption;
         for (int y = inside.top(); y <= inside.bottom(); ++y) {

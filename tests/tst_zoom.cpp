@@ -465,15 +465,7 @@ private Q_SLOTS:
         QWidget* again = fixture.again();
         const QImage button = shotOf(again);
         const QRect inside = button.rect().adjusted(4, 4, -4, -4);
-        std::map<QRgb, int> count;
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            for (int x = inside.left(); x <= inside.right(); ++x) {
-                ++count[button.pixel(x, y)];
-            }
-        }
-        const QColor face(std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
-                              return a.second < b.second;
-                          })->first);
+        const QColor face = mostCommon(button, inside);
         const double caption = contrast(strokes(button, inside, face, true), face);
         QApplication::setPalette(before);
         qInfo("PLAY AGAIN caption: %.2f:1, message box text: %.2f:1", caption, boxText);
