@@ -13,6 +13,9 @@ temporary folder, or uses FOLDER where they are installed already). Writes:
   data/words/fr.txt, de.txt, es.txt
   data/wordfilter/<language>.txt   every word the family filter takes out of that language's
                                    lists, in tiles (A to Z), which a test holds the lists to
+  data/wordfilter/default-<language>.txt   the words kept out of the lists a player gets without
+                                   choosing (all but English, hard), in tiles
+  data/wordfilter/variants-en.txt  pairs of spellings of one word, the one kept last
   data/wordfilter/removed-<list>.txt   what the filters and the review took out of each list
   data/wordlists.COPYRIGHT  where every list comes from, with its sources' notices
 
@@ -26,14 +29,31 @@ How a list is made:
    the RLA-ES spelling dictionary for Spanish. Candidates are ranked by how often they are said in
    films' subtitles (OpenSubtitles 2024, as the zxcvbn-ts language packages count them).
 2. Family-safe. The block lists (tools/wordfilter/<language>.txt, and the npm packages' words
-   rated as surely offensive) take a word out with every form of it; tools/wordfilter/
-   en-easy.txt takes out of English, easy the words of killing, drugs and cruelty too.
+   rated as surely offensive) take a word out with every form of it. The words of killing,
+   suicide, torture and drugs (tools/wordfilter/default-<language>.txt) are out of every list
+   but English, hard, the one a player has to choose.
 3. No names. A word that Debian's wamerican writes only with a capital (a person, a place) is
    out of every list, unless tools/wordfilter/names.txt keeps it as a common word of its own
    language ("pierre", a stone; "Mann"; "paloma", a dove).
-4. Reviewed. tools/wordfilter/review-<language>.txt holds what native-level readers took out
+4. Base forms. The lists of base forms (English, easy, and the French, German and Spanish
+   lists) hold no function word (tools/wordfilter/function-<language>.txt: a pronoun, a
+   preposition, an adverb such as "very" or "hier"), and the Spanish list no participle of a
+   verb the dictionary knows, unless tools/wordfilter/participles-es.txt keeps it as a noun or
+   an adjective of its own ("abogado", "helado").
+5. One spelling. English, hard holds no second spelling of a word (theatre, lichee, indorse):
+   two spellings are variants where WordNet gives the one every sense of the other and they
+   sound alike; the one in easy or medium stays, or else the one WordNet names first, unless
+   tools/wordfilter/variants-en.txt decides.
+6. Reviewed. tools/wordfilter/review-<language>.txt holds what native-level readers took out
    (a misspelling, a conjugated form, a loanword, a word no one uses), each with its reason. A
    word taken out of one list for what it is, rather than for its level, is out of every list.
+   tools/wordfilter/en-easy.txt holds what a parent of a child of 7 to 10 took out of easy.
+
+English, easy is chosen for children: nouns of things a child can point at or picture (WordNet
+files their commonest sense among animals, food, the body, plants, things people make, natural
+objects, people, substances, weather and times of day), said mostly as nouns, in SCOWL's common
+sizes; then the everyday verbs and adjectives that SCOWL's commonest sizes hold and people say
+most.
 """
 import argparse
 import json
@@ -61,6 +81,16 @@ NPM = ["cuss@2.2.0", "naughty-words@1.2.0", "french-badwords-list@1.0.7",
 # people make, the body, food, places, natural objects, people, weather, plants, shapes,
 # substances and times of day and year.
 CONCRETE = {5, 6, 8, 13, 15, 17, 18, 19, 20, 25, 27, 28}
+
+# The same files for English, easy, each with how rarely its nouns may be said (their rank among
+# the words of films' subtitles): a child knows a giraffe and a pumpkin though films seldom name
+# them, but only the people and the things made by hand that everyone talks about. Places and
+# shapes are left out: "county" and "region" are no child's words.
+EASY_CONCRETE = {5: 20000, 13: 20000, 20: 20000, 8: 15000, 17: 15000, 6: 9000, 27: 8000,
+                 19: 5000, 18: 4000, 28: 4000}
+
+# English, easy takes the verbs and adjectives said most after its nouns.
+EVERYDAY = 2000
 
 # Endings that make another form of a word: a word the filter takes out goes with them, where
 # the word itself is a word of the language (the sources also hold fragments such as "pric",
@@ -216,15 +246,15 @@ def irregular_forms():
 
 
 def said_as():
-    """How often each lemma was read as a noun and as a verb in WordNet's tagged texts."""
+    """How often each lemma was read as a noun, a verb, an adjective and an adverb in WordNet's
+    tagged texts."""
     counts = {}
     for line in (WORDNET / "cntlist.rev").read_text(encoding="latin-1").splitlines():
         key, _, tagged = line.split()
         lemma, _, sense = key.partition("%")
-        pos = {"1": "noun", "2": "verb"}.get(sense[:1])
-        if pos:
-            entry = counts.setdefault(lemma, {"noun": 0, "verb": 0})
-            entry[pos] += int(tagged)
+        pos = {"1": "noun", "2": "verb", "3": "adj", "4": "adv", "5": "adj"}[sense[:1]]
+        entry = counts.setdefault(lemma, {"noun": 0, "verb": 0, "adj": 0, "adv": 0})
+        entry[pos] += int(tagged)
     return counts
 
 
@@ -285,19 +315,27 @@ def english(modules, spoken):
     common = scowl(modules, [10, 20, 35])
     easy_source = scowl(modules, [10, 20])
 
+    tagged = said_as()
+    easy_kept = decisions("en-easy.txt")[1]
     easy = []
-    for word in sorted(easy_source, key=lambda w: rank.get(w, 10**9)):
+    for word in sorted(common, key=lambda w: rank.get(w, 10**9)):
         if not re.fullmatch(r"[a-z]{4,10}", word) or not base(word) or word not in rank:
             continue
-        concrete_noun = lexfile.get(word) in CONCRETE
-        if inflection_of(word, lemmas) and (not concrete_noun or word.endswith(("ed", "est"))):
-            continue  # "telling", but "building" and "clothing" are things
-        concrete = lexfile.get(word) in CONCRETE and rank[word] < 15000
-        everyday = lemmas[word] & {"verb", "adj"} and rank[word] < 2500
-        if concrete or everyday:
+        said = tagged.get(word, {})
+        noun = said.get("noun", 0)
+        if word in easy_kept:
+            easy.append(word)  # "bear", "duck": the animal, though the verb is said more
+        elif lexfile.get(word) in EASY_CONCRETE:
+            if rank[word] >= EASY_CONCRETE[lexfile[word]] or noun < max(said.values(), default=0):
+                continue  # "miss" and "crazy" are filed with people, but said as other words
+            if inflection_of(word, lemmas) and (not noun or word.endswith(("ed", "est"))):
+                continue  # "telling", but "building" and "clothing" are things
             easy.append(word)
+        elif word in easy_source and rank[word] < EVERYDAY and not inflection_of(word, lemmas):
+            if max(said, key=said.get, default=None) in ("verb", "adj"):
+                easy.append(word)  # "jump", "happy"
 
-    counts = said_as()
+    counts = tagged
 
     def mostly_verb(lemma):
         said = counts.get(lemma, {"noun": 0, "verb": 0})
@@ -328,6 +366,73 @@ def english(modules, spoken):
             continue
         hard.append(word)
     return sorted(easy), sorted(medium), sorted(hard)
+
+
+def sound(word):
+    """What a spelling sounds like, roughly: its consonants, with the letters that English writes
+    in two ways for one sound made one ("theatre" and "theater", "licence" and "license",
+    "lichee" and "litchi", "unbiassed" and "unbiased")."""
+    word = re.sub(r"c(?=[eiy])", "s", word)
+    for spelled, said in (("tch", "ch"), ("ph", "f"), ("ck", "c"), ("k", "c"), ("z", "s"),
+                          ("que$", "c"), ("gue$", "g"), ("mme$", "m")):
+        word = re.sub(spelled, said, word)
+    first = word[0] if word[0] not in "aeiouy" else ""
+    return re.sub(r"(.)\1+", r"\1", first + re.sub("[aeiouyhw]", "", word[len(first):]))
+
+
+def variant_spellings(lists):
+    """{variant: the spelling kept} for the words of lists that are another spelling of a word
+    of lists: WordNet gives the kept one every sense of the variant, and they sound alike. The
+    spelling of easy or medium is kept, or else the one WordNet names first."""
+    senses, place = {}, {}
+    for pos in ("noun", "verb", "adj", "adv"):
+        for line in (WORDNET / f"data.{pos}").read_text(encoding="latin-1").splitlines():
+            if line.startswith(" "):
+                continue
+            fields = line.split()
+            synset = fields[0] + pos
+            for i in range(int(fields[3], 16)):
+                word = re.sub(r"\(.*\)", "", fields[4 + 2 * i])
+                senses.setdefault(word, set()).add(synset)
+                place[synset, word] = i
+    by_synset = {}
+    for word, synsets in senses.items():
+        for synset in synsets:
+            by_synset.setdefault(synset, set()).add(word)
+    first_choice = set(lists["en-easy"]) | set(lists["en-medium"])
+    every = first_choice | set(lists["en-hard"])
+    named, own_words = {}, set()  # "+litchi lychee", "-timbre"
+    for line in (FILTERS / "variants-en.txt").read_text(encoding="utf-8").splitlines():
+        line = line.split("#")[0].split()
+        if line and line[0].startswith("+"):
+            named[line[0][1:]] = line[1]
+        elif line:
+            own_words.add(line[0][1:])
+
+    def before(one, other):
+        if (one in first_choice) != (other in first_choice):
+            return one in first_choice
+        shared = senses[one] & senses[other]
+        return (min(place[s, one] for s in shared), one) < (min(place[s, other] for s in shared),
+                                                              other)
+
+    found = {}
+    for word in sorted(every):
+        if word not in senses or word in own_words or word in named:
+            continue
+        for other in sorted(set().union(*(by_synset[s] for s in senses[word])) - {word}):
+            if (other in every and sound(other) == sound(word) and senses[word] <= senses[other]
+                    and before(other, word)):
+                found[word] = other
+                break
+    found.update(named)
+    for word, other in found.items():
+        seen = {word}
+        while other in found and other not in seen:
+            seen.add(other)
+            other = found[other]  # "lichee" is a spelling of "litchi", itself one of "lychee"
+        found[word] = other
+    return found
 
 
 # --- French, German and Spanish ------------------------------------------------------------------
@@ -405,6 +510,22 @@ def spanish_lexicon(modules):
     # A feminine listed again beside its masculine ("pública" beside "público") is no base form.
     return {w for w in stems
             if not (w.endswith("a") and (w[:-1] + "o" in gendered or w[:-1] in gendered))}
+
+
+def participles_es(words, lexicon):
+    """The words of the Spanish list that are a participle of a verb the dictionary knows
+    ("acostado", "compartido"), less those kept as nouns or adjectives of their own."""
+    remove, keep = decisions("participles-es.txt", exact=True)
+    verbs = {w for w in lexicon if re.search(r"(ar|er|ir|ír)$", w)}
+    found = set(remove)
+    for word in words:
+        match = re.fullmatch(r"(.+)(ad|id)[oa]", word)
+        if match and word not in keep:
+            stem, vowel = match.group(1), match.group(2)[0]
+            infinitives = [stem + "ar"] if vowel == "a" else [stem + "er", stem + "ir", stem + "ír"]
+            if any(i in verbs for i in infinitives):
+                found.add(word)
+    return found
 
 
 # The largest a list of French, German or Spanish is chosen: the most said base forms, every one
@@ -594,6 +715,19 @@ def main():
         filters[language] = Filter(block, keep, known, language)
         write(ROOT / "data" / "wordfilter" / f"{language}.txt", sorted(block))
 
+    # Out of the lists a player gets without choosing: all but English, hard.
+    defaults = {}
+    for language in ("en", "fr", "de", "es"):
+        remove, keep = decisions(f"default-{language}.txt")
+        defaults[language] = Filter(remove - keep, keep, filters[language].known, language)
+        write(ROOT / "data" / "wordfilter" / f"default-{language}.txt", sorted(remove - keep))
+    function_words = {language: decisions(f"function-{language}.txt", exact=True)[0]
+                      for language in ("en", "fr", "de", "es")}
+    participles = participles_es(lists["es"][1], spanish_lexicon(modules))
+    variants = variant_spellings({name: words for name, (_, words, _) in lists.items()})
+    write(ROOT / "data" / "wordfilter" / "variants-en.txt",
+          [f"{w} {k}" for w, k in sorted(variants.items())])
+
     names = names_only() - decisions("names.txt")[1]
     # What the review took out for what the word is, out of every list of its language.
     reviewed = {language: decisions(f"review-{language}.txt", exact=True)[0]
@@ -605,12 +739,22 @@ def main():
         pathlib.Path(args.candidates).mkdir(parents=True, exist_ok=True)
     for name, (language, words, where) in lists.items():
         family = filters[language]
-        steps = {"family filter": [], "names": [], "review": [], "easy's own filter": []}
+        steps = {"family filter": [], "not in the default lists": [], "function words": [],
+                 "participles": [], "variant spellings": [], "names": [], "review": [],
+                 "easy's own filter": []}
         kept = []
         for w in words:
             tiles = fold(w)
             if tiles in family:
                 steps["family filter"].append(w)
+            elif name != "en-hard" and tiles in defaults[language]:
+                steps["not in the default lists"].append(w)
+            elif name not in ("en-medium", "en-hard") and w in function_words[language]:
+                steps["function words"].append(w)
+            elif name == "es" and w in participles:
+                steps["participles"].append(w)
+            elif name == "en-hard" and w in variants:
+                steps["variant spellings"].append(w)
             elif name == "en-easy" and tiles in easy_only:
                 steps["easy's own filter"].append(w)
             elif tiles in names:
