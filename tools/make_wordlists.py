@@ -89,6 +89,10 @@ CONCRETE = {5, 6, 8, 13, 15, 17, 18, 19, 20, 25, 27, 28}
 EASY_CONCRETE = {5: 20000, 13: 20000, 20: 20000, 8: 15000, 17: 15000, 6: 9000, 27: 8000,
                  19: 5000, 18: 4000, 28: 4000}
 
+# Where WordNet's texts hardly hold a noun, any sense of one of these files makes it a thing to
+# picture: animals, artifacts, the body, food, natural objects, plants and substances.
+PICTURED = {5, 6, 8, 13, 17, 20, 27}
+
 # English, easy takes the verbs and adjectives said most after its nouns.
 EVERYDAY = 2000
 
@@ -234,6 +238,46 @@ def wordnet():
     return lemmas, lexfile
 
 
+def noun_files():
+    """For each noun of WordNet, its senses' lexicographer files in WordNet's order, and how often
+    its senses of each file were read in WordNet's tagged texts."""
+    files, tagged = {}, {}
+    filenum = {}
+    for line in (WORDNET / "data.noun").read_text(encoding="latin-1").splitlines():
+        if not line.startswith(" "):
+            offset, number = line.split()[:2]
+            filenum[offset] = int(number)
+    for line in (WORDNET / "index.noun").read_text(encoding="latin-1").splitlines():
+        if not line.startswith(" "):
+            fields = line.split()
+            files[fields[0]] = [filenum[o] for o in fields[-int(fields[2]):]]
+    for line in (WORDNET / "cntlist.rev").read_text(encoding="latin-1").splitlines():
+        key, _, count = line.split()
+        lemma, _, sense = key.partition("%")
+        kind, number = sense.split(":")[:2]
+        if kind == "1":
+            counts = tagged.setdefault(lemma, {})
+            counts[int(number)] = counts.get(int(number), 0) + int(count)
+    return files, tagged
+
+
+def picture_file(word, files, tagged):
+    """The lexicographer file of what a word names most often, where that is a thing a child can
+    picture (EASY_CONCRETE): the file its senses were read in most, or, where WordNet's texts
+    hardly hold the word, the file of its first sense or of any sense of an animal, a plant, food,
+    the body or a thing ("whale" is first a large person, "kite" a cheque)."""
+    if word not in files:
+        return None
+    counts = tagged.get(word, {})
+    if sum(counts.values()) >= 3:
+        order = files[word] + list(counts)  # a capitalised sense may count under the word
+        most = max(counts, key=lambda f: (counts[f], -order.index(f)))
+        return most if most in EASY_CONCRETE else None
+    if files[word][0] in EASY_CONCRETE:
+        return files[word][0]
+    return next((f for f in files[word] if f in PICTURED), None)
+
+
 def irregular_forms():
     """WordNet's irregular inflections (went, mice, better): forms, not base forms."""
     forms = {}
@@ -316,23 +360,25 @@ def english(modules, spoken):
     easy_source = scowl(modules, [10, 20])
 
     tagged = said_as()
-    easy_kept = decisions("en-easy.txt")[1]
+    files, tagged_files = noun_files()
+    easy_kept = decisions("en-easy.txt", exact=True)[1]
     easy = []
     for word in sorted(common, key=lambda w: rank.get(w, 10**9)):
         if not re.fullmatch(r"[a-z]{4,10}", word) or not base(word) or word not in rank:
             continue
-        said = tagged.get(word, {})
+        said = tagged.get(word, {"noun": 0})
         noun = said.get("noun", 0)
+        picture = picture_file(word, files, tagged_files)
+        most_said = max(said, key=said.get, default="noun")
         if word in easy_kept:
-            easy.append(word)  # "bear", "duck": the animal, though the verb is said more
-        elif lexfile.get(word) in EASY_CONCRETE:
-            if rank[word] >= EASY_CONCRETE[lexfile[word]] or noun < max(said.values(), default=0):
-                continue  # "miss" and "crazy" are filed with people, but said as other words
-            if inflection_of(word, lemmas) and (not noun or word.endswith(("ed", "est"))):
-                continue  # "telling", but "building" and "clothing" are things
-            easy.append(word)
+            easy.append(word)  # "bear", "table": the animal and the thing, which WordNet files
+            # under the verb and a table of figures
+        elif picture and rank[word] < EASY_CONCRETE[picture] and noun >= said[most_said]:
+            # "miss" and "crazy" are filed with people, but said as other words
+            if not inflection_of(word, lemmas) or (noun and not word.endswith(("ed", "est"))):
+                easy.append(word)  # "building" and "clothing" are things, "telling" is not
         elif word in easy_source and rank[word] < EVERYDAY and not inflection_of(word, lemmas):
-            if max(said, key=said.get, default=None) in ("verb", "adj"):
+            if most_said in ("verb", "adj"):
                 easy.append(word)  # "jump", "happy"
 
     counts = tagged
