@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "board.h"
 #include "game/wordlistfile.h"
@@ -89,6 +90,129 @@ std::set<std::string> keptByReview(const QString& language) {
     return kept;
 }
 
+// The words of a reviewed file of tools/wordfilter that a sign starts ("+word" is taken out,
+// "-word" kept), as they are spelled: what is checked against them is a list's own lines.
+QStringList decided(const QString& name, QChar sign) {
+    QFile file(QString(SCRIVLET_DATA_DIR) + "/../tools/wordfilter/" + name + ".txt");
+    QStringList words;
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+            if (line.startsWith(sign)) {
+                words << line.mid(1).split('#')[0].split(' ', Qt::SkipEmptyParts).value(0);
+            }
+        }
+    }
+    return words;
+}
+
+// A list's words as its file spells them, with their capitals and accents.
+QStringList spelled(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// What WordNet knows of its nouns: which of its lexicographer files (animals, food, the body,
+// things people make...) each sense of a noun is filed in, and how often each word was read as
+// each part of speech, and each noun in each file, in WordNet's tagged texts.
+struct WordNetNouns {
+    std::map<std::string, std::vector<int>> files;         // a noun's senses, in order
+    std::map<std::string, std::map<int, int>> readInFile;  // noun: file: times read
+    std::map<std::string, std::map<char, int>> readAs;     // word: part of speech: times
+    bool empty() const { return files.empty(); }
+};
+
+WordNetNouns wordNetNouns() {
+    WordNetNouns nouns;
+    const auto lines = [](const char* name) {
+        QFile file(QString("/usr/share/wordnet/") + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
+    };
+    std::map<QByteArray, int> fileOfSynset;
+    for (const QByteArray& line : lines("data.noun")) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (!line.startsWith(' ') && fields.size() > 2) {
+            fileOfSynset[fields[0]] = fields[1].toInt();
+        }
+    }
+    for (const QByteArray& line : lines("index.noun")) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (line.startsWith(' ') || fields.size() < 4) {
+            continue;
+        }
+        const int senses = fields[2].toInt();
+        std::vector<int>& files = nouns.files[fields[0].toStdString()];
+        for (qsizetype i = fields.size() - senses; i < fields.size(); ++i) {
+            files.push_back(fileOfSynset[fields[i]]);
+        }
+    }
+    for (const QByteArray& line : lines("cntlist.rev")) {
+        // "whale%1:05:00:: 1 2": the word, its part of speech and file, then the times read
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype percent = fields[0].indexOf('%');
+        if (fields.size() != 3 || percent < 0) {
+            continue;
+        }
+        const std::string word = fields[0].left(percent).toStdString();
+        const QList<QByteArray> sense = fields[0].mid(percent + 1).split(':');
+        const char part = sense[0] == "5" ? '3' : sense[0].at(0);  // a satellite is an adjective
+        nouns.readAs[word][part] += fields[2].toInt();
+        if (part == '1') {
+            nouns.readInFile[word][sense[1].toInt()] += fields[2].toInt();
+        }
+    }
+    return nouns;
+}
+
+// Whether a word is a thing a child can point at or picture: said mostly as a noun, and what it
+// names most often filed among animals (5), things made (6), the body (8), food (13), natural
+// objects (17), people (18), weather (19), plants (20), substances (27) and times of day and year
+// (28); where WordNet's texts hardly hold the word, its first sense or any sense of an animal, a
+// thing, the body, food, a natural object, a plant or a substance ("whale" is first a large
+// person, "kite" a cheque).
+bool isPictured(const WordNetNouns& nouns, const std::string& word) {
+    static const std::set<int> things{5, 6, 8, 13, 17, 18, 19, 20, 27, 28};
+    static const std::set<int> plainThings{5, 6, 8, 13, 17, 20, 27};
+    const auto senses = nouns.files.find(word);
+    if (senses == nouns.files.end()) {
+        return false;
+    }
+    const auto readAs = nouns.readAs.find(word);
+    if (readAs != nouns.readAs.end()) {
+        const std::map<char, int>& as = readAs->second;
+        const int asNoun = as.contains('1') ? as.at('1') : 0;
+        for (const auto& [part, times] : as) {
+            if (times > asNoun) {
+                return false;  // "miss" and "crazy" are filed with people, but said otherwise
+            }
+        }
+    }
+    const std::vector<int>& files = senses->second;
+    const auto read = nouns.readInFile.find(word);
+    int total = 0;
+    if (read != nouns.readInFile.end()) {
+        for (const auto& [file, times] : read->second) {
+            total += times;
+        }
+    }
+    if (total >= 3) {
+        int most = -1;
+        int mostTimes = -1;
+        for (int file : files) {  // in WordNet's order: the first of equals wins
+            const int times = read->second.contains(file) ? read->second.at(file) : 0;
+            if (times > mostTimes) {
+                most = file;
+                mostTimes = times;
+            }
+        }
+        return things.contains(most);
+    }
+    return things.contains(files.front()) ||
+           std::any_of(files.begin(), files.end(), [](int f) { return plainThings.contains(f); });
+}
+
 std::set<std::string> asSet(const WordList& words) {
     std::set<std::string> set;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -140,7 +264,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("longest");
         QTest::addColumn<int>("atMost");
         QTest::newRow("English, easy") << "words/en-easy.txt"
-                                       << "en" << 1500 << 4 << 10 << 5000;
+                                       << "en" << 1000 << 4 << 10 << 5000;
         QTest::newRow("English, medium") << "words.txt"
                                          << "en" << 15000 << 4 << 12 << 40000;
         QTest::newRow("English, hard") << "words/en-hard.txt"
@@ -337,6 +461,235 @@ private Q_SLOTS:
         for (const std::string& word : asSet(readList(dataFile(file)))) {
             if (names.contains(word) && !common.contains(word)) {
                 found << QString::fromStdString(word);
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
+    }
+
+    // Killing, suicide, torture and drugs are out of every list a player gets without choosing:
+    // none of those words, nor a form of one, is in English, easy or medium, or in the French,
+    // German or Spanish list. English, hard, which a player has to choose, may hold them.
+    void notInTheDefaultLists_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("named");  // words that must be on the filter
+        QTest::addColumn<QStringList>("endings");
+        const QStringList english{"S", "ES", "ED", "D", "ING", "ER", "ERS", "EST", "ION", "OUS"};
+        const QStringList englishWords{"MURDER",  "MURDERER", "KILLER", "STRANGLE",
+                                       "SUICIDE", "COCAINE",  "HEROIN", "MARIJUANA"};
+        QTest::newRow("English, easy") << "words/en-easy.txt"
+                                       << "en" << englishWords << english;
+        QTest::newRow("English, medium") << "words.txt"
+                                         << "en" << englishWords << english;
+        QTest::newRow("Français") << "words/fr.txt"
+                                  << "fr" << QStringList{"SUICIDE",  "TUER",      "MEURTRE",
+                                                         "MASSACRE", "FUSILLADE", "TORTURE"}
+                                  << QStringList{"S", "X", "E", "ES", "ER", "EUR"};
+        QTest::newRow("Deutsch") << "words/de.txt"
+                                 << "de" << QStringList{"MORD",     "TOTEN",  "SELBSTMORD",
+                                                        "MASSAKER", "FOLTER", "ERSCHIESSEN"}
+                                 << QStringList{"E", "EN", "N", "ER", "ES", "S", "IN", "INNEN"};
+        QTest::newRow("Español") << "words/es.txt"
+                                 << "es"
+                                 << QStringList{"SUICIDIO", "ASESINATO", "MATAR", "DESTRIPADOR",
+                                                "TORTURA"}
+                                 << QStringList{"S", "ES", "A", "O", "AS", "OS"};
+    }
+
+    void notInTheDefaultLists() {
+        QFETCH(QString, file);
+        QFETCH(QString, language);
+        QFETCH(QStringList, named);
+        QFETCH(QStringList, endings);
+        const std::set<std::string> filter = onTheFilter("default-" + language);
+        for (const QString& word : named) {
+            QVERIFY2(filter.contains(word.toStdString()), qPrintable(word));
+        }
+        QStringList found;
+        for (const std::string& word : asSet(readList(dataFile(file)))) {
+            if (filter.contains(word)) {
+                found << QString::fromStdString(word);
+            }
+            for (const QString& ending : endings) {
+                const std::string e = ending.toStdString();
+                if (endsWith(word, e) && word.size() > e.size() + 2 &&
+                    filter.contains(word.substr(0, word.size() - e.size())) &&
+                    !(e == "S" && word[word.size() - 2] == 'S')) {
+                    found << QString::fromStdString(word + " (" +
+                                                    word.substr(0, word.size() - e.size()) + ")");
+                }
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
+    }
+
+    // A list of base forms holds no function word: no pronoun, article, preposition,
+    // conjunction, auxiliary, or adverb that points or measures ("very", "hier", "während",
+    // "incluso"), of the lists of them checked in beside the filters, as the lists spell them.
+    void noFunctionWords_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("named");  // words that must be on the list of them
+        QTest::newRow("English, easy")
+            << "words/en-easy.txt"
+            << "en"
+            << QStringList{"very", "each", "much", "more", "both", "neither", "till", "please"};
+        QTest::newRow("Français") << "words/fr.txt"
+                                  << "fr" << QStringList{"comment", "contre", "moins", "hier"};
+        QTest::newRow("Deutsch") << "words/de.txt"
+                                 << "de" << QStringList{"während", "nieder", "sehr"};
+        QTest::newRow("Español") << "words/es.txt"
+                                 << "es" << QStringList{"esto",       "antes",   "bien", "incluso",
+                                                        "cualquiera", "ninguno", "cual", "cuanto"};
+    }
+
+    void noFunctionWords() {
+        QFETCH(QString, file);
+        QFETCH(QString, language);
+        QFETCH(QStringList, named);
+        const QStringList function = decided("function-" + language, '+');
+        QVERIFY(function.size() > 100);
+        for (const QString& word : named) {
+            QVERIFY2(function.contains(word), qPrintable(word));
+        }
+        const QStringList words = spelled(dataFile(file));
+        QVERIFY(words.size() > 1000);
+        QStringList found;
+        for (const QString& word : words) {
+            if (function.contains(word)) {
+                found << word;
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
+    }
+
+    // The Spanish list holds no participle that reads only as a verb form ("acostado",
+    // "compartido", "sellado"): a word in -ado, -ada, -ido or -ida whose verb Debian's Spanish
+    // dictionary knows is there only where the review keeps it as a noun or an adjective of its
+    // own ("abogado", "helado", "cansado").
+    void noSpanishParticiples() {
+        const QStringList kept = decided("participles-es", '-');
+        QVERIFY(kept.contains("abogado") && kept.contains("helado"));
+        QFile file("/usr/share/dict/spanish");
+        QVERIFY2(file.open(QIODevice::ReadOnly), "needs Debian's wspanish");
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        const QSet<QString> dictionary(lines.begin(), lines.end());
+        const QRegularExpression participle("^(.+)(a|i)d[oa]$");
+        QStringList found;
+        for (const QString& word : spelled(dataFile("words/es.txt"))) {
+            const QRegularExpressionMatch match = participle.match(word);
+            if (!match.hasMatch() || kept.contains(word)) {
+                continue;
+            }
+            const QString stem = match.captured(1);
+            const QStringList verbs = match.captured(2) == "a"
+                                          ? QStringList{stem + "ar"}
+                                          : QStringList{stem + "er", stem + "ir", stem + "ír"};
+            if (std::any_of(verbs.begin(), verbs.end(),
+                            [&](const QString& verb) { return dictionary.contains(verb); })) {
+                found << word;
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
+    }
+
+    // English, hard holds one spelling of a word: no British spelling of a word an English list
+    // holds in its American spelling (theatre, grey, licence, programme), unless the review finds
+    // it a word of its own ("timbre"); and none of the second spellings the script found
+    // (lichee, unbiassed, indorse) where the spelling kept is in a list.
+    void oneSpellingInHard() {
+        std::set<std::string> english = asSet(readList(dataFile("words/en-easy.txt")));
+        english.merge(asSet(readList(dataFile("words.txt"))));
+        const std::set<std::string> hard = asSet(readList(dataFile("words/en-hard.txt")));
+        english.insert(hard.begin(), hard.end());
+        QStringList own;
+        for (const QString& word : decided("variants-en", '-')) {
+            own << word.toUpper();
+        }
+        QVERIFY(own.contains("TIMBRE"));
+        // British spellings, and the American ones they become
+        const std::vector<std::pair<QRegularExpression, QString>> british{
+            {QRegularExpression("OUR(S?)$"), "OR\\1"},
+            {QRegularExpression("OUR(?=[A-Z])"), "OR"},
+            {QRegularExpression("TRE(S?)$"), "TER\\1"},
+            {QRegularExpression("IS(E|ED|ING)$"), "IZ\\1"},
+            {QRegularExpression("ISATION$"), "IZATION"},
+            {QRegularExpression("YSE$"), "YZE"},
+            {QRegularExpression("OGUE$"), "OG"},
+            {QRegularExpression("MME$"), "M"},
+            {QRegularExpression("AE"), "E"},
+            {QRegularExpression("OE"), "E"},
+            {QRegularExpression("LL(ED|ING|ER)$"), "L\\1"},
+            {QRegularExpression("ENCE$"), "ENSE"},
+            {QRegularExpression("EY$"), "AY"}};
+        QStringList found;
+        for (const std::string& word : hard) {
+            const QString w = QString::fromStdString(word);
+            for (const auto& [spelling, american] : british) {
+                QString other = w;
+                other.replace(spelling, american);
+                if (other != w && english.contains(other.toStdString()) && !own.contains(w)) {
+                    found << w + " (" + other + ")";
+                }
+            }
+        }
+        QFile pairs(dataFile("wordfilter/variants-en.txt"));
+        QVERIFY(pairs.open(QIODevice::ReadOnly));
+        int read = 0;
+        for (const QByteArray& line : pairs.readAll().split('\n')) {
+            const QList<QByteArray> both = line.toUpper().split(' ');
+            if (both.size() == 2) {
+                ++read;
+                if (hard.contains(both[0].toStdString()) &&
+                    english.contains(both[1].toStdString())) {
+                    found << QString(both[0] + " (" + both[1] + ")");
+                }
+            }
+        }
+        QVERIFY(read > 300);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
+    }
+
+    // English, easy is a list a parent of a child of 7 to 10 would choose: at least 70% of it are
+    // things to point at or picture, as WordNet files them (animals, food, the body, things made,
+    // plants, people, weather...), and none of it is the fighting or the weapons of the list a
+    // reader took out of easy ("battle", "sword", "shoot"), nor a form of one.
+    void easyIsForChildren() {
+        const WordNetNouns nouns = wordNetNouns();
+        QVERIFY2(!nouns.empty(), "needs Debian's wordnet-base");
+        QVERIFY(isPictured(nouns, "giraffe") && isPictured(nouns, "whale") &&
+                !isPictured(nouns, "county") && !isPictured(nouns, "miss"));
+        const std::set<std::string> easy = asSet(readList(dataFile("words/en-easy.txt")));
+        QStringList pictured;
+        QStringList elsewhere;
+        for (const std::string& word : easy) {
+            std::string lower = word;
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+            (isPictured(nouns, lower) ? pictured : elsewhere) << QString::fromStdString(word);
+        }
+        const double share = double(pictured.size()) / double(easy.size());
+        QVERIFY2(share >= 0.70, qPrintable(QString("%1 of %2 are things to picture; not: %3")
+                                               .arg(pictured.size())
+                                               .arg(easy.size())
+                                               .arg(elsewhere.mid(0, 60).join(' '))));
+
+        QStringList takenOut;
+        for (const QString& word : decided("en-easy", '+')) {
+            takenOut << word.toUpper();
+        }
+        for (const char* word : {"BATTLE", "SWORD", "PUNCH", "SHOOT", "POISON", "ATTACK", "GUN"}) {
+            QVERIFY2(takenOut.contains(word), word);
+        }
+        QStringList found;
+        for (const std::string& word : easy) {
+            const QString w = QString::fromStdString(word);
+            for (const QString& out : takenOut) {
+                if (w == out ||
+                    (w.startsWith(out) && QStringList{"S", "ES", "ED", "ING", "ER", "ERS"}.contains(
+                                              w.mid(out.size())))) {
+                    found << w;
+                }
             }
         }
         QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
