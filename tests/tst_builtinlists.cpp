@@ -704,7 +704,9 @@ private Q_SLOTS:
         for (const char* word : {"père", "mère", "tête", "fenêtre", "garçon", "hôpital", "forêt"}) {
             QVERIFY2(words.contains(QString::fromUtf8(word)), word);
         }
-        for (const QChar accent : QString("éèêàâçôîûïœ")) {
+        // À is missing: French writes it only in its little words (à, là, déjà, voilà), and the
+        // list of nouns and verbs holds none of them.
+        for (const QChar accent : QString("éèêâçôîûïœ")) {
             const auto with = std::count_if(words.begin(), words.end(),
                                             [&](const QString& w) { return w.contains(accent); });
             QVERIFY2(with > 0, qPrintable(QString(accent)));
