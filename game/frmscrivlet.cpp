@@ -115,13 +115,13 @@ frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSo
 
 bool frmScrivlet::Load() {
     // The list chosen at an earlier run may not be there now (a folder gone, a disk not there):
-    // then the player is told so, and plays the built-in list. The choice stays for the next run.
+    // then the player is told so, once, and the built-in list of their language takes its place,
+    // now and at the next runs, until they choose another.
     if (rememberedList) {
         unreadableNote =
             fill(translated("frmScrivlet",
-                            "Until it can be read, the game plays its own list, %1; %2 stays "
-                            "chosen for the next "
-                            "time."),
+                            "From now on the game plays its own list, %1; choose %2 again once "
+                            "it can be read."),
                  {std::string(kBuiltInLists[DefaultList()].name), wordListPath.string()});
     }
     const bool started = StartGame();
@@ -130,6 +130,7 @@ bool frmScrivlet::Load() {
         return started;
     }
     wordListPath = BuiltInPath(DefaultList());
+    record.choose(std::nullopt);
     MarkChosenList();
     return StartGame();
 }
@@ -150,7 +151,8 @@ bool frmScrivlet::StartGame() {
         friendsGame = true;
     } else {
         board = &wordList.alphabet();
-        const std::size_t i = wordList.pickIndex(random.next());
+        // Dealt from the list's own deck: no word comes back until the whole list has come.
+        const std::size_t i = decks[wordListName].deal(wordList, [this] { return random.next(); });
         secretWord = wordList.word(i);
         secretHint = wordList.hint(i);
         friendsGame = false;
@@ -243,13 +245,20 @@ bool frmScrivlet::ReadWordList(const std::filesystem::path& listPath) {
         if (reading.skipped() > 0) {
             // Qt's plural forms count in int; a list of more lines than that is refused anyway.
             const int skipped = int(std::min(reading.skipped(), std::size_t(INT_MAX)));
+            // A vocabulary's lines are its entries, as the box of a list opened says too.
+            const std::string told =
+                file.vocabulary
+                    ? translated("frmScrivlet",
+                                 "skipped %n entry(ies) of %1 that are not one word of 1 to %2 "
+                                 "letters; the first is entry %3",
+                                 nullptr, skipped)
+                    : translated("frmScrivlet",
+                                 "skipped %n line(s) of %1 that are not one word of 1 to %2 "
+                                 "letters; the first is line %3",
+                                 nullptr, skipped);
             std::cerr << "scrivlet: "
-                      << fill(translated("frmScrivlet",
-                                         "skipped %n line(s) of %1 that are not one word of 1 to "
-                                         "%2 letters; the first is line %3",
-                                         nullptr, skipped),
-                              {path, std::to_string(kMaxWordLength),
-                               std::to_string(reading.firstSkippedLine())})
+                      << fill(told, {path, std::to_string(kMaxWordLength),
+                                     std::to_string(reading.firstSkippedLine())})
                       << '\n';
         }
         if (reading.empty()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/alphabet.h"
+#include "game/deck.h"
 #include "game/record.h"
 #include "game/wordlist.h"
 #include "platform/controls.h"
@@ -23,8 +24,8 @@ public:
 
     // Words come from the named list (from the command line), else from the list the player
     // chose in the game at an earlier run, else from words.txt in folder, beside the other
-    // built-in lists; random chooses among them at every game start. The record lives in the
-    // desktop's configuration folder.
+    // built-in lists; random chooses among them at every game start, each word once before any
+    // comes again. The record lives in the desktop's configuration folder.
     frmScrivlet(std::filesystem::path folder, platform::RandomSource& random,
                 std::optional<std::filesystem::path> named = std::nullopt);
 
@@ -109,12 +110,13 @@ private:
     std::vector<std::pair<std::filesystem::path, platform::Form::Choice>> mnuThemes;
     std::map<std::string, std::string> titles;  // vocabularies' titles, by the record's name
     std::filesystem::path wordListPath;         // read at every game start
-    bool rememberedList = false;  // wordListPath is the choice of an earlier run (until Load)
-    std::string unreadableNote;   // what follows when that choice cannot be read
-    WordList wordList;            // the words of the last good reading of a list
-    std::string wordListName;     // that list, as the record names it
-    std::string skippedNote;      // what it skipped, as the player is told
-    std::string gameList;         // the list of the game in play, as the record names it
+    bool rememberedList = false;        // wordListPath is the choice of an earlier run (until Load)
+    std::string unreadableNote;         // what follows when that choice cannot be read
+    WordList wordList;                  // the words of the last good reading of a list
+    std::string wordListName;           // that list, as the record names it
+    std::string skippedNote;            // what it skipped, as the player is told
+    std::string gameList;               // the list of the game in play, as the record names it
+    std::map<std::string, Deck> decks;  // each list's words dealt in this run, by that name
     platform::RandomSource& random;
 
     platform::SettingsFile settingsFile;

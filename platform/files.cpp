@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -24,15 +25,23 @@ struct Descriptor {
     }
 };
 
-// A file size in words: whole mebibytes as such, anything else in bytes.
-std::string amount(std::uintmax_t bytes) {
+// A file size in words, in the unit of the limit it is told against: mebibytes where that is
+// whole ones, to a tenth where the size is not (never rounded down to the limit: 64 MiB and a
+// byte is 64.1 MiB), else bytes; written as the player's language writes numbers.
+std::string amount(std::uintmax_t bytes, std::uintmax_t limit) {
     constexpr std::uintmax_t kMiB = 1 << 20;
-    if (bytes % kMiB == 0 && bytes > 0) {
-        return fill(translated("Files", "%1 MiB"), {std::to_string(bytes / kMiB)});
+    if (limit == 0 || limit % kMiB != 0) {
+        // Qt's plural forms count in int; past that, every language says "bytes" anyway.
+        const int count = int(std::min(bytes, std::uintmax_t(INT_MAX)));
+        return fill(translated("Files", "%1 byte(s)", nullptr, count), {number(double(bytes), 0)});
     }
-    // Qt's plural forms count in int; past that, every language says "bytes" anyway.
-    const int count = int(std::min(bytes, std::uintmax_t(INT_MAX)));
-    return fill(translated("Files", "%1 byte(s)", nullptr, count), {std::to_string(bytes)});
+    const double tenths = double(bytes) * 10 / double(kMiB);
+    double shown = std::round(tenths);
+    if (bytes > limit && shown * double(kMiB) <= double(limit) * 10) {
+        shown = std::ceil(tenths);
+    }
+    const bool whole = std::fmod(shown, 10) == 0;
+    return fill(translated("Files", "%1 MiB"), {number(shown / 10, whole ? 0 : 1)});
 }
 
 }  // namespace
@@ -55,7 +64,7 @@ std::string readFile(const std::filesystem::path& path, FileSink& sink, std::siz
     }
     if (std::uintmax_t(info.st_size) > maxBytes) {
         return fill(translated("Files", "it is %1, larger than the %2 allowed"),
-                    {amount(std::uintmax_t(info.st_size)), amount(maxBytes)});
+                    {amount(std::uintmax_t(info.st_size), maxBytes), amount(maxBytes, maxBytes)});
     }
     sink.expect(std::size_t(info.st_size));
     std::size_t total = 0;
@@ -74,7 +83,7 @@ std::string readFile(const std::filesystem::path& path, FileSink& sink, std::siz
         total += std::size_t(got);
         if (total > maxBytes) {
             return fill(translated("Files", "it grew past the %1 allowed while it was read"),
-                        {amount(maxBytes)});
+                        {amount(maxBytes, maxBytes)});
         }
         sink.filled(std::size_t(got));
     }

@@ -79,6 +79,10 @@ std::string fill(const std::string& text, std::initializer_list<std::string> arg
 
 std::string language() { return translations().language; }
 
+std::string number(double value, int decimals) {
+    return QLocale(QString::fromStdString(language())).toString(value, 'f', decimals).toStdString();
+}
+
 std::vector<std::string> desktopLanguages() {
     // Read once: every list read at a game start asks, and the desktop's languages stay.
     static const std::vector<std::string> languages = [] {

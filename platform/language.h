@@ -25,6 +25,10 @@ std::string translated(const char* context, const char* source, const char* disa
 // them.
 std::string fill(const std::string& text, std::initializer_list<std::string> args);
 
+// A number as the player's language writes it, to that many decimals: 2,048.5 in English,
+// 2 048,5 in French.
+std::string number(double value, int decimals);
+
 // The player's language, as two letters ("fr"), where the game speaks it; "en" otherwise.
 std::string language();
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -174,8 +175,10 @@ private:
     bool fits(const QFont& font) const;
 };
 
-// Text in a place of the board, wrapped at its width, and as large as the board's scale makes it
-// unless that would not fit its place: then as much smaller as it needs.
+// Text in a place of the board, wrapped at its width (a path between its folders), at the size
+// the board's text has at the board's scale, which stays readable at any scale. Where the text
+// needs more lines than its place holds, the last line that fits ends in "…" and the whole text
+// shows as the label's tooltip; what the label says to assistive technology is always the whole.
 class FittedLabel final : public QLabel, public Placed {
 public:
     explicit FittedLabel(QWidget* parent) : QLabel(parent) {
@@ -187,9 +190,17 @@ public:
 
     void fit();
 
+    // Whether the whole text shows in its place.
+    bool whole() const { return whole_; }
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QStringList lines_;  // as they are painted
+    bool whole_ = true;
 };
 
 class ImageWidget final : public QWidget, public Placed {

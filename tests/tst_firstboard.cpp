@@ -132,17 +132,37 @@ private Q_SLOTS:
 
     // Skipped lines cost the player nothing but get one line on standard error for whoever
     // keeps the list.
+    // One line on standard error, in the words of the box of a list opened: a vocabulary's lines
+    // are its entries (KDE Edu's Serbian animals, whose words with a space or a letter of
+    // Serbian's own are skipped).
+    void skippedLinesAreReported_data() {
+        QTest::addColumn<QString>("named");  // the list named on the command line; none: words.txt
+        QTest::addColumn<QString>("told");   // %1 for the list
+        QTest::newRow("lines") << QString()
+                               << "scrivlet: skipped 3 lines of %1 that are not one word of 1 to "
+                                  "64 letters; the first is line 2\n";
+        QTest::newRow("a vocabulary's entries")
+            << "/usr/share/apps/kvtml/sr/animals.kvtml"
+            << "scrivlet: skipped 11 entries of %1 that are not one word of 1 to 64 letters; the "
+               "first is entry 6\n";
+    }
+
     void skippedLinesAreReported() {
+        QFETCH(QString, named);
+        QFETCH(QString, told);
+        QVERIFY2(named.isEmpty() || QFile::exists(named), "needs Debian's kdeedu-kvtml-data");
         std::ostringstream err;
         std::streambuf* saved = std::cerr.rdbuf(err.rdbuf());
-        GameFixture fixture("apple\r\n\r\nx-ray\r\npear\r\n42\r\n");
+        GameFixture fixture("apple\r\n\r\nx-ray\r\npear\r\n42\r\n", {0.0},
+                            named.isEmpty()
+                                ? std::nullopt
+                                : std::optional<std::filesystem::path>(named.toStdString()));
         const bool loaded = fixture.game().Load();
         std::cerr.rdbuf(saved);
         QVERIFY(loaded);
         QVERIFY(fixture.messages.isEmpty());
         QCOMPARE(QString::fromStdString(err.str()),
-                 "scrivlet: skipped 3 lines of " + fixture.wordsPath() +
-                     " that are not one word of 1 to 64 letters; the first is line 2\n");
+                 told.arg(named.isEmpty() ? fixture.wordsPath() : named));
     }
 
     void unreadableListEndsStartUp_data() {

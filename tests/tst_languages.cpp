@@ -36,6 +36,7 @@ struct Texts {
     const char* loss;
     const char* noWord;    // the start of the box of a list with no word
     const char* skipped;   // the start of the line about skipped lines
+    const char* tooLarge;  // a file of 100,000,000 bytes, against the limit, in its numbers
     const char* usage;     // the first word of --help
     const char* list;      // the list played with none chosen, as the record names it
     const char* listName;  // and as the menu names it
@@ -54,6 +55,7 @@ const Texts kTexts[] = {
      "PARTIE TERMINÉE, T’AS PERDU, T’ES NUL, ALLEZ, SALUT MON POTE",
      "La liste de mots ",
      "scrivlet: 1 ligne de ",
+     "le fichier fait 95,4\u00a0Mio, au-delà des 64\u00a0Mio autorisés",
      "Utilisation\u00a0:",
      "built-in:fr",
      "Français",
@@ -69,6 +71,7 @@ const Texts kTexts[] = {
      "AUS UND VORBEI, DU HAST VERLOREN, DU FLASCHE, MACH’S GUT, ALTER",
      "Die Wortliste ",
      "scrivlet: 1 Zeile in ",
+     "die Datei ist 95,4\u00a0MiB groß, mehr als die erlaubten 64\u00a0MiB",
      "Aufruf:",
      "built-in:de",
      "Deutsch",
@@ -84,6 +87,7 @@ const Texts kTexts[] = {
      "FIN DEL JUEGO, HAS PERDIDO, ERES UN DESASTRE, ¡CHAO, AMIGO!",
      "La lista de palabras ",
      "scrivlet: se ha omitido 1 línea de ",
+     "el archivo ocupa 95,4\u00a0MiB, más de los 64\u00a0MiB permitidos",
      "Uso:",
      "built-in:es",
      "Español",
@@ -99,6 +103,7 @@ const Texts kTexts[] = {
      "GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'",
      "The word list ",
      "scrivlet: skipped 1 line of ",
+     "it is 95.4 MiB, larger than the 64 MiB allowed",
      "Usage:",
      "built-in",
      "English, medium",
@@ -108,9 +113,9 @@ const Texts kTexts[] = {
      "OK"},
 };
 
-// The row of the language this run is in: the first two letters of the first variable set of
-// LANGUAGE, LC_ALL, LC_MESSAGES and LANG; English for any language the game does not speak, and
-// for C.
+// The row of the language this run is in: of the first variable set of LANGUAGE, LC_ALL,
+// LC_MESSAGES and LANG, the first language the game speaks (LANGUAGE may name several, in the
+// player's order: "it:fr" is French); English for any other language, and for C.
 const Texts& texts() {
     QByteArray asked;
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -118,9 +123,11 @@ const Texts& texts() {
             asked = qgetenv(variable);
         }
     }
-    for (const Texts& t : kTexts) {
-        if (asked.startsWith(t.language)) {
-            return t;
+    for (const QByteArray& language : asked.split(':')) {
+        for (const Texts& t : kTexts) {
+            if (language.startsWith(t.language)) {
+                return t;
+            }
         }
     }
     return kTexts[3];
@@ -349,6 +356,16 @@ private Q_SLOTS:
         QCOMPARE(told.size(), 1);
         QVERIFY2(told[0].startsWith(texts().noWord), qPrintable(told[0]));
         QVERIFY2(errors.text().startsWith(texts().skipped), qPrintable(errors.text()));
+
+        // A file too large to be a list (sparse: it costs no disk), its size in the language's
+        // numbers and units.
+        QFile large(dir.filePath("large.txt"));
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(100'000'000));
+        large.close();
+        told.clear();
+        QCOMPARE(runProgram(dir.path(), {large.fileName()}), 1);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].endsWith(texts().tooLarge), qPrintable(told[0]));
     }
 
     // Qt's own texts, in its file dialog and on the standard buttons of its boxes, are in the
@@ -449,6 +466,11 @@ private Q_SLOTS:
                  qPrintable(told[0]));
         QCOMPARE(shown.marked, QStringList{texts().listName});
         QCOMPARE(shown.tiles, kListLength.at(texts().listName));
+        // Told once: the language's list is the one played at the next run, which says nothing.
+        const Shown next = runAndLook(dir.path());
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(next.marked, QStringList{texts().listName});
+        QCOMPARE(next.tiles, kListLength.at(texts().listName));
     }
 
     // The Themes submenu holds the vocabularies installed for the player's language, then,

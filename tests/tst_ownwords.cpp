@@ -117,8 +117,8 @@ private Q_SLOTS:
         QCOMPARE(QByteArray::fromStdString(fixture.game().secretWordNow()), filtered.toUpper());
     }
 
-    // A list chosen at an earlier run that is gone is told, and the built-in list is played;
-    // the choice stays for the next run. A named list that is gone ends the program, as
+    // A list chosen at an earlier run that is gone is told, once, and the built-in list is
+    // played in its place, at this run and the next. A named list that is gone ends the program, as
     // words.txt does.
     void listsThatAreGone() {
         GameFixture fixture("ox\r\n");
@@ -132,10 +132,16 @@ private Q_SLOTS:
                     .startsWith("Cannot read the word list " + gone + ": "));
         // Not the words of the start-up error that ends the game: this one says what happens.
         QVERIFY(QString::fromStdString(fixture.messages[0])
-                    .endsWith("\n\nUntil it can be read, the game plays its own list, English, "
-                              "medium; " +
-                              gone + " stays chosen for the next time."));
-        QCOMPARE(remembered(fixture), gone);
+                    .endsWith("\n\nFrom now on the game plays its own list, English, medium; "
+                              "choose " +
+                              gone + " again once it can be read."));
+        // Told once: the next run plays the language's list, and says nothing.
+        QCOMPARE(remembered(fixture), QString());
+        fixture.messages.clear();
+        fixture.restart();
+        QVERIFY(fixture.game().Load());
+        QCOMPARE(fixture.game().secretWordNow(), std::string("OX"));
+        QVERIFY(fixture.messages.isEmpty());
 
         fixture.messages.clear();
         fixture.restart(gone.toStdString());
@@ -145,7 +151,7 @@ private Q_SLOTS:
     }
 
     // Where a remembered list cannot be read at start-up, the menu marks the list played in its
-    // place, not the one that could not be read; the choice itself stays for the next run.
+    // place, not the one that could not be read, and that list is the one remembered.
     void listGoneMarksTheListPlayed_data() {
         QTest::addColumn<QString>("choice");  // as the record names it, or a file in the folder
         QTest::newRow("a list of the player's own") << "gone.txt";
@@ -166,7 +172,12 @@ private Q_SLOTS:
         win(fixture);
         fixture.clickAgain();
         QCOMPARE(checkedChoices(fixture), QStringList{"English, medium"});
-        QCOMPARE(remembered(fixture), chosen);
+        QCOMPARE(remembered(fixture), QString());
+        fixture.messages.clear();
+        fixture.restart();
+        QVERIFY(fixture.showGame());
+        QVERIFY(fixture.messages.isEmpty());
+        QCOMPARE(checkedChoices(fixture), QStringList{"English, medium"});
     }
 
     // Ctrl+O: the list chosen is read at once; a good one is used from the next game on and at

@@ -65,13 +65,13 @@ private Q_SLOTS:
 
     void newGameAtWill() {
         QFETCH(QKeySequence, keys);
-        GameFixture fixture("a\r\nabracadabra\r\nletter\r\nstrengths\r\n",
-                            {0.0, 0.0, 0.75, 0.25, 0.5});
+        GameFixture fixture("a\r\nabracadabra\r\nletter\r\nstrengths\r\naa\r\n",
+                            {0.0, 0.75, 0.75, 0.25, 0.5});
         QVERIFY(fixture.showGame(true));
         play(fixture, "A");  // won: a streak of 1
         QVERIFY(fixture.board().again);
         QTest::keySequence(fixture.window(), keys);  // a game over: as PLAY AGAIN
-        QCOMPARE(fixture.game().secretWordNow(), std::string("A"));
+        QCOMPARE(fixture.game().secretWordNow(), std::string("AA"));
         play(fixture, "A");  // won again: a streak of 2
         fixture.clickAgain();
         QCOMPARE(fixture.game().secretWordNow(), std::string("STRENGTHS"));

@@ -244,6 +244,35 @@ private Q_SLOTS:
                  QStringList{"scrivlet.ini"});
     }
 
+    // A save keeps the permissions the player gave the record: one made private stays private,
+    // one made read-only stays read-only, whatever the process's umask makes of a new file.
+    void savesKeepThePermissions_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("private") << 0600;
+        QTest::newRow("read-only") << 0444;
+        QTest::newRow("shared with the group") << 0664;
+    }
+
+    void savesKeepThePermissions() {
+        QFETCH(int, mode);
+        GameFixture fixture("ox\r\n");
+        QVERIFY(fixture.game().Load());
+        win(fixture);
+        fixture.game().recordNow().waitForSaves();
+        const QByteArray path = QFile::encodeName(fixture.recordPath());
+        QCOMPARE(chmod(path.constData(), mode_t(mode)), 0);
+        fixture.clickAgain();
+        win(fixture);
+        fixture.game().recordNow().waitForSaves();
+        QCOMPARE(fixture.game().recordNow().total().won, 2);
+        struct stat saved {};
+        QCOMPARE(stat(path.constData(), &saved), 0);
+        QCOMPARE(int(saved.st_mode & 07777), mode);
+        fixture.restart();
+        QVERIFY(fixture.game().Load());
+        QCOMPARE(fixture.game().recordNow().total().won, 2);
+    }
+
     // Two games running side by side on one configuration folder, each finishing many games as
     // fast as it can: every game of both is counted, whatever the timing of their saves.
     void twoGamesSideBySideBothCount() {

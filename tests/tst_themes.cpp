@@ -8,7 +8,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <deque>
 #include <map>
+#include <random>
+#include <set>
 
 #include "board.h"
 #include "game/wordlistfile.h"
@@ -88,6 +91,43 @@ private Q_SLOTS:
         qInfo("plays, of the files, by language:%s", qPrintable(counts));
         QVERIFY2(files >= 360, qPrintable(QString::number(files)));
         QVERIFY2(hinted > 1000, qPrintable(QString::number(hinted)));
+    }
+
+    // A small theme, KDE Edu's German animals ("Tiere", 47 words): every word of it comes once,
+    // game after game, before any comes again; the list is read anew at each game, as ever.
+    void aSmallThemeRepeatsNoWordUntilEveryOneHasCome() {
+        const QString tiere = kInstalled + "/de/animals.kvtml";
+        const WordListFile file = readWordListFile(tiere.toStdString());
+        QVERIFY2(!file.words.empty(), "needs Debian's kdeedu-kvtml-data (scripts/deps test)");
+        std::set<std::string> words;
+        for (std::size_t i = 0; i < file.words.size(); ++i) {
+            words.emplace(file.words.word(i));
+        }
+        QVERIFY2(words.size() >= 40, qPrintable(QString::number(words.size())));
+        std::mt19937 generator(47);
+        std::uniform_real_distribution<double> uniform(0.0, 1.0);
+        std::deque<double> draws;
+        for (std::size_t i = 0; i < 3 * file.words.size(); ++i) {
+            draws.push_back(uniform(generator));
+        }
+        GameFixture fixture("ox\r\n", draws, tiere.toStdString());
+        QVERIFY(fixture.showGame());
+        std::vector<std::string> played;
+        for (std::size_t game = 0; game < 2 * words.size(); ++game) {
+            if (game > 0) {
+                fixture.command("New game")->trigger();
+            }
+            played.push_back(fixture.game().secretWordNow());
+        }
+        const auto round = [&](std::size_t first) {
+            return std::set<std::string>(played.begin() + std::ptrdiff_t(first),
+                                         played.begin() + std::ptrdiff_t(first + words.size()));
+        };
+        QCOMPARE(round(0), words);
+        QCOMPARE(round(words.size()), words);
+        // And the second round in an order of its own.
+        QVERIFY(!std::equal(played.begin(), played.begin() + std::ptrdiff_t(words.size()),
+                            played.begin() + std::ptrdiff_t(words.size())));
     }
 
     // A theme chosen from the menu: marked there, played from the next game on (the window says

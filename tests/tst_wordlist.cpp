@@ -11,8 +11,12 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
 #include <fstream>
+#include <random>
+#include <set>
 
+#include "game/deck.h"
 #include "game/wordlist.h"
 #include "game/wordlistfile.h"
 #include "platform/files.h"
@@ -516,6 +520,84 @@ private Q_SLOTS:
         QCOMPARE(words.pick(r), std::string(1, char('A' + index)));
     }
 
+    // The deck deals the word its draw picks among those still in it, counted in the list's
+    // order: a draw of r is word floor(r * n) of the n left, so the order is as random as the
+    // draws, and every word left is as likely as any other.
+    void deckDealsByTheDraws() {
+        const WordList words = listOf({"A", "B", "C", "D", "E"});
+        std::deque<double> draws = {0.5, 0.5, 0.0, 0.99, 0.0, 0.99, 0.3};
+        const auto draw = [&draws] {
+            const double r = draws.front();
+            draws.pop_front();
+            return r;
+        };
+        Deck deck;
+        QString dealt;
+        for (int i = 0; i < 7; ++i) {
+            dealt += QString::fromStdString(std::string(words.word(deck.deal(words, draw))));
+        }
+        // C of five; D of A B D E; A of A B E; E of B E; B of B; then a new round: E, B.
+        QCOMPARE(dealt, QString("CDAEBEB"));
+    }
+
+    // Every word of the list once a round, whatever the draws, before any comes again: a word
+    // written twice is dealt once (its copy costs a draw more), and a list of one word is that
+    // word every time.
+    void deckDealsEveryWordOnceARound_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("words");  // how many different words it holds
+        QTest::newRow("one word") << QByteArray("ox\n") << 1;
+        QTest::newRow("five") << QByteArray("ant\nbee\ncat\ndog\neel\n") << 5;
+        QTest::newRow("copies") << QByteArray("ox\nOX\ncat\n ox \nemu\ncat\nCat\n") << 3;
+        QByteArray many;
+        for (int i = 0; i < 2000; ++i) {
+            for (int letter : {i % 26, i / 26 % 26, i / 676}) {
+                many += char('a' + letter);
+            }
+            many += '\n';
+        }
+        QTest::newRow("2,000 words") << many << 2000;
+    }
+
+    void deckDealsEveryWordOnceARound() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, words);
+        const WordList list = WordList::read(text.toStdString());
+        std::mt19937 generator(20261214);
+        std::uniform_real_distribution<double> uniform(0.0, 1.0);
+        const auto draw = [&] { return uniform(generator); };
+        Deck deck;
+        std::set<std::string> firsts;  // the first word of each round
+        for (int round = 0; round < 20; ++round) {
+            std::set<std::string> dealt;
+            for (int i = 0; i < words; ++i) {
+                const std::string word(list.word(deck.deal(list, draw)));
+                QVERIFY2(dealt.insert(word).second, word.c_str());
+                if (i == 0) {
+                    firsts.insert(word);
+                }
+            }
+        }
+        // Each round in an order of its own.
+        QVERIFY(int(firsts.size()) >= std::min(words, 5));
+    }
+
+    // A list read again at a game start with a word more, or one less, is another list: its
+    // deck starts full, and every word of it comes before any again.
+    void deckOfAListThatChanged() {
+        const WordList three = listOf({"A", "B", "C"});
+        const WordList four = listOf({"A", "B", "C", "D"});
+        const auto zero = [] { return 0.0; };
+        Deck deck;
+        QCOMPARE(deck.deal(three, zero), std::size_t(0));
+        QCOMPARE(deck.deal(three, zero), std::size_t(1));
+        QString dealt;
+        for (int i = 0; i < 4; ++i) {
+            dealt += QString::fromStdString(std::string(four.word(deck.deal(four, zero))));
+        }
+        QCOMPARE(dealt, QString("ABCD"));
+    }
+
     // At 45,000 lines the pick lands where the old fixed range put it: line floor(r * 45000) + 1.
     void pickOver45000LinesKeepsTheOldSlot() {
         QTemporaryDir dir;
@@ -608,11 +690,15 @@ private Q_SLOTS:
     void sizeLimit_data() {
         QTest::addColumn<qint64>("size");
         QTest::addColumn<QString>("error");
+        // In the limit's unit, to a tenth where not whole, and never rounded down to the limit.
         QTest::newRow("2 GiB") << (qint64(2) << 30)
-                               << "it is 2048 MiB, larger than the 64 MiB allowed";
+                               << "it is 2,048 MiB, larger than the 64 MiB allowed";
+        QTest::newRow("70 MiB and 2 bytes")
+            << (qint64(70) << 20) + 2 << "it is 70 MiB, larger than the 64 MiB allowed";
+        QTest::newRow("100 MB") << qint64(100'000'000)
+                                << "it is 95.4 MiB, larger than the 64 MiB allowed";
         QTest::newRow("one byte too many")
-            << qint64(kMaxWordListBytes) + 1
-            << "it is 67108865 bytes, larger than the 64 MiB allowed";
+            << qint64(kMaxWordListBytes) + 1 << "it is 64.1 MiB, larger than the 64 MiB allowed";
         QTest::newRow("exactly the limit") << qint64(kMaxWordListBytes) << "";
     }
 
@@ -655,7 +741,7 @@ private Q_SLOTS:
 
         const std::string error = platform::readFile(path.toStdString(), sink, 1000);
         QCOMPARE(QString::fromStdString(error),
-                 QString("it grew past the 1000 bytes allowed while it was read"));
+                 QString("it grew past the 1,000 bytes allowed while it was read"));
         QVERIFY(sink.read <= 1000);
     }
 

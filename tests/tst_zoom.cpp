@@ -14,6 +14,7 @@
 #include <map>
 
 #include "board.h"
+#include "game/wordlistfile.h"
 #include "pictures/frmimages.h"
 #include "platform/messagebox.h"
 
@@ -286,6 +287,76 @@ private Q_SLOTS:
             qPrintable(QString::number(points)));
         const QFontMetrics metrics(again->font());
         QVERIFY(metrics.horizontalAdvance(again->text()) < again->width());
+    }
+
+    // A hint too long for its place beside the board (KDE Edu's longest Spanish one, 259
+    // characters: a wheelbarrow) keeps the board's text size at every zoom: it wraps over the
+    // lines its place holds, the last ending in "…", and shows whole as the label's tooltip; a
+    // screen reader hears it whole. A short one shows whole, with no tooltip.
+    void hintsKeepTheBoardsTextSize_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("longest");  // else the shortest hint of the file
+        QTest::newRow("own size") << QSize(427, 169) << true;
+        QTest::newRow("twice") << QSize(854, 338) << true;
+        QTest::newRow("three times") << QSize(1281, 507) << true;
+        QTest::newRow("half") << QSize(214, 85) << true;
+        QTest::newRow("a short one, own size") << QSize(427, 169) << false;
+    }
+
+    void hintsKeepTheBoardsTextSize() {
+        QFETCH(QSize, window);
+        QFETCH(bool, longest);
+        const QString hard = "/usr/share/apps/kvtml/es/hard.kvtml";
+        const WordListFile file = readWordListFile(hard.toStdString());
+        QVERIFY2(!file.words.empty(), "needs Debian's kdeedu-kvtml-data");
+        std::size_t pick = 0;
+        for (std::size_t i = 0; i < file.words.size(); ++i) {
+            const std::size_t length = file.words.hint(i).size(),
+                              best = file.words.hint(pick).size();
+            if (length > 0 && (best == 0 || (longest ? length > best : length < best))) {
+                pick = i;
+            }
+        }
+        GameFixture fixture("ox\r\n", {(double(pick) + 0.5) / double(file.words.size())},
+                            hard.toStdString());
+        QVERIFY(fixture.showGame());
+        resizeTo(fixture, window);
+        const double scale = scaleOf(fixture);
+        fixture.command("Show the hint")->trigger();
+        auto* notice = fixture.window()->findChild<QLabel*>("lblNotice");
+        const QString hint = "Hint: " + QString::fromStdString(std::string(file.words.hint(pick)));
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), hint);
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), hint);
+        const QFont desktop = QApplication::font();
+        QCOMPARE(notice->font().pointSizeF(), desktop.pointSizeF() * scale);
+
+        // The lines its place holds, every one of them written on.
+        const QFontMetrics metrics(notice->font());
+        const int lines = (notice->height() + metrics.leading()) / metrics.lineSpacing();
+        const bool fits =
+            metrics.boundingRect(QRect(0, 0, notice->width(), 1 << 20), Qt::TextWordWrap, hint)
+                .height() <= notice->height();
+        QCOMPARE(fits, !longest);
+        QCOMPARE(notice->toolTip(), fits ? QString() : hint);
+        const QImage shot = notice->grab().toImage();
+        const QColor ground = shot.pixelColor(shot.width() - 1, shot.height() - 1);
+        int lowestInk = -1;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (difference(shot.pixelColor(x, y), ground) > 60) {
+                    lowestInk = y;
+                }
+            }
+        }
+        const double ratio = shot.devicePixelRatio();
+        const int needed =
+            fits ? metrics
+                       .boundingRect(QRect(0, 0, notice->width(), 1 << 20), Qt::TextWordWrap, hint)
+                       .height()
+                 : lines * metrics.lineSpacing();
+        QVERIFY2(lowestInk / ratio > needed - metrics.lineSpacing() && lowestInk / ratio < needed,
+                 qPrintable(QString("ink to %1 of %2").arg(lowestInk).arg(needed)));
     }
 
     // A word wider than the window widens it, within the screen; where the screen is too narrow

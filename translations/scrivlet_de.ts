@@ -76,7 +76,7 @@ deiner Sprache.
     <name>Files</name>
     <message>
         <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
+        <translation>%1&#xa0;MiB</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -93,8 +93,8 @@ deiner Sprache.
     <message numerus="yes">
         <source>%1 byte(s)</source>
         <translation>
-            <numerusform>%1 Byte</numerusform>
-            <numerusform>%1 Bytes</numerusform>
+            <numerusform>%1&#xa0;Byte</numerusform>
+            <numerusform>%1&#xa0;Bytes</numerusform>
         </translation>
     </message>
 </context>
@@ -237,10 +237,6 @@ deiner Sprache.
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Until it can be read, the game plays its own list, %1; %2 stays chosen for the next time.</source>
-        <translation>Bis sie sich wieder lesen lässt, spielst du mit der eingebauten Liste %1; %2 bleibt für das nächste Mal ausgewählt.</translation>
     </message>
     <message>
         <source>blank</source>
@@ -469,6 +465,17 @@ Español: das Rechtschreibwörterbuch RLA-ES</translation>
     <message>
         <source>Themes</source>
         <translation>Themen</translation>
+    </message>
+    <message>
+        <source>From now on the game plays its own list, %1; choose %2 again once it can be read.</source>
+        <translation>Ab jetzt spielst du mit der eingebauten Liste %1; wähle %2 wieder aus, sobald sie sich lesen lässt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n entry(ies) of %1 that are not one word of 1 to %2 letters; the first is entry %3</source>
+        <translation>
+            <numerusform>%n Eintrag in %1 übersprungen, der kein Wort aus 1 bis %2 Buchstaben ist: Eintrag %3</numerusform>
+            <numerusform>%n Einträge in %1 übersprungen, die kein Wort aus 1 bis %2 Buchstaben sind; der erste ist Eintrag %3</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

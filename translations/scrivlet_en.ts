@@ -69,5 +69,12 @@
             <numerusform>%n words skipped, the first is entry %1: %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>skipped %n entry(ies) of %1 that are not one word of 1 to %2 letters; the first is entry %3</source>
+        <translation>
+            <numerusform>skipped %n entry of %1 that is not one word of 1 to %2 letters; it is entry %3</numerusform>
+            <numerusform>skipped %n entries of %1 that are not one word of 1 to %2 letters; the first is entry %3</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -76,7 +76,7 @@ idioma.
     <name>Files</name>
     <message>
         <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
+        <translation>%1&#xa0;MiB</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -93,8 +93,8 @@ idioma.
     <message numerus="yes">
         <source>%1 byte(s)</source>
         <translation>
-            <numerusform>%1 byte</numerusform>
-            <numerusform>%1 bytes</numerusform>
+            <numerusform>%1&#xa0;byte</numerusform>
+            <numerusform>%1&#xa0;bytes</numerusform>
         </translation>
     </message>
 </context>
@@ -237,10 +237,6 @@ idioma.
     <message>
         <source>Quit</source>
         <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Until it can be read, the game plays its own list, %1; %2 stays chosen for the next time.</source>
-        <translation>Mientras no se pueda leer, el juego usa su propia lista, %1; %2 sigue elegida para la próxima vez.</translation>
     </message>
     <message>
         <source>blank</source>
@@ -469,6 +465,17 @@ Español: el diccionario ortográfico RLA-ES</translation>
     <message>
         <source>Themes</source>
         <translation>Temas</translation>
+    </message>
+    <message>
+        <source>From now on the game plays its own list, %1; choose %2 again once it can be read.</source>
+        <translation>A partir de ahora, el juego usa su propia lista, %1; vuelve a elegir %2 cuando se pueda leer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n entry(ies) of %1 that are not one word of 1 to %2 letters; the first is entry %3</source>
+        <translation>
+            <numerusform>se ha omitido %n entrada de %1 que no es una palabra de 1 a %2 letras; es la entrada %3</numerusform>
+            <numerusform>se han omitido %n entradas de %1 que no son una palabra de 1 a %2 letras; la primera es la entrada %3</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -239,10 +239,6 @@ langue.
         <translation>Quitter</translation>
     </message>
     <message>
-        <source>Until it can be read, the game plays its own list, %1; %2 stays chosen for the next time.</source>
-        <translation>En attendant de pouvoir la lire, le jeu utilise sa propre liste, %1&#x202f;; %2 reste choisie pour la prochaine fois.</translation>
-    </message>
-    <message>
         <source>blank</source>
         <translation>vide</translation>
     </message>
@@ -469,6 +465,17 @@ Español&#xa0;: le dictionnaire orthographique RLA-ES</translation>
     <message>
         <source>Themes</source>
         <translation>Thèmes</translation>
+    </message>
+    <message>
+        <source>From now on the game plays its own list, %1; choose %2 again once it can be read.</source>
+        <translation>Le jeu utilise désormais sa propre liste, %1&#x202f;; choisissez à nouveau %2 quand elle pourra être lue.</translation>
+    </message>
+    <message numerus="yes">
+        <source>skipped %n entry(ies) of %1 that are not one word of 1 to %2 letters; the first is entry %3</source>
+        <translation>
+            <numerusform>%n entrée de %1 ignorée, car elle n’est pas formée d’un seul mot de 1 à %2 lettres&#x202f;; c’est l’entrée %3</numerusform>
+            <numerusform>%n entrées de %1 ignorées, car elles ne sont pas formées d’un seul mot de 1 à %2 lettres&#x202f;; la première est l’entrée %3</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
