@@ -179,8 +179,8 @@ bool frmScrivlet::StartGame() {
     // A word is no use to the player unless every tile of it can be seen, nor a board unless every
     // letter of it can.
     const int last = std::max(n, 1) - 1;
-    form.showWidth(std::max(imgSpace[last].left() + imgSpace[last].width(), PlaceLetters()) +
-                   kRightMargin);
+    form.showWidth(PlaceLetters() + kRightMargin,
+                   imgSpace[last].left() + imgSpace[last].width() + kRightMargin);
     // New buttons also copy button 0's enabled state, which the last game left off.
     EnableLetters(true);
     OrderForReading();

@@ -52,7 +52,8 @@ constexpr const char* kWanted = "scrivletChecked";
 QRect FormWidget::onScreen(Rect r) const {
     const auto at = [this](int twips) { return int(std::lround(twips * scale_ / kTwipsPerPixel)); };
     const int left = at(r.left), top = at(r.top);
-    return QRect(left, top, at(r.left + r.width) - left, at(r.top + r.height) - top);
+    return QRect(left, top, at(r.left + r.width) - left, at(r.top + r.height) - top)
+        .translated(corner_);
 }
 
 void FormWidget::setPlace(QWidget* control, Placed* placed, Rect r) {
@@ -60,38 +61,52 @@ void FormWidget::setPlace(QWidget* control, Placed* placed, Rect r) {
     control->setGeometry(onScreen(r));
 }
 
-void FormWidget::showWidth(int twips) {
-    const int needed = std::max(board_.width, twips);
+void FormWidget::showWidth(int letters, int word) {
+    const int board = std::max(board_.width, letters);
+    const int needed = std::max(board, word);
     // Told to the window system only when it changes: most words need no more than the
     // board, and every game starts with one.
-    if (needed != boardWidth_ || minimumWidth() == 0) {
+    if (needed != boardWidth_ || board != lettersWidth_ || minimumWidth() == 0) {
+        lettersWidth_ = board;
         boardWidth_ = needed;
-        // Widened first: a least width above the window's own would resize it by itself, to a
-        // size that would then pass for the player's choice and halve the board for good.
+        const QSize least(int(std::ceil(toPixelsF(boardWidth_) * kSmallestScale)),
+                          int(std::ceil(toPixelsF(board_.height) * kSmallestScale)));
+        // A least width above the window's own would resize it by itself, to a size that would
+        // then pass for the player's choice: lowered before the window narrows, and raised
+        // only once it has widened.
+        if (least.width() < minimumWidth()) {
+            setMinimumSize(least);
+        }
         fitWidth();
-        setMinimumSize(int(std::ceil(toPixelsF(boardWidth_) * kSmallestScale)),
-                       int(std::ceil(toPixelsF(board_.height) * kSmallestScale)));
+        setMinimumSize(least);
     }
     // A word no wider than the last one's leaves the window as it is.
     layOut();
 }
 
-void FormWidget::fitWidth(bool toScreen) {
+QSize FormWidget::playerSize() const {
+    if (playerSize_.isValid()) {
+        return playerSize_;
+    }
+    return QSize(int(std::ceil(toPixelsF(lettersWidth_) - 1e-9)),
+                 int(std::ceil(toPixelsF(board_.height) - 1e-9)));
+}
+
+void FormWidget::fitWidth() {
     if (isMaximized() || isFullScreen()) {
         return;
     }
-    const int wanted = int(std::ceil(toPixelsF(boardWidth_) * chosenScale_ - 1e-9));
-    if (wanted <= width() && !toScreen) {
-        return;  // every game with a word that fits: nothing to ask of the window system
-    }
+    const QSize player = playerSize();
+    const double chosen = scaleFor(player, lettersWidth_);
+    int wanted = std::max(player.width(), int(std::ceil(toPixelsF(boardWidth_) * chosen - 1e-9)));
     const int widest = freeArea().width() - (frameGeometry().width() - geometry().width());
-    int fitted = std::max(width(), std::min(wanted, widest));
-    if (fitted > widest && widest >= minimumWidth()) {
-        fitted = widest;
+    if (wanted > widest && widest >= minimumWidth()) {
+        wanted = widest;
     }
-    if (fitted != width() && fitted > 0) {
-        asked_ = QSize(fitted, height());
-        resize(asked_);
+    const QSize fitted(wanted, player.height());
+    if (fitted != size() && wanted > 0) {
+        asked_ = fitted;
+        resize(fitted);
         keepOnScreen();
     }
 }
@@ -190,12 +205,25 @@ void FormWidget::paintEvent(QPaintEvent* event) {
 void FormWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layOut();
-    // A size this window did not ask for is the player's (or their window manager's): the
-    // board's size then is the one they chose.
-    if (size() != asked_) {
-        chosenScale_ = scale_;
+    // A size this window did not ask for, once it shows, is the player's (or their window
+    // manager's); a maximized window keeps the one it had, to come back to.
+    if (isVisible() && size() != asked_ &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        playerSizeWas_ = playerSize_;
+        playerSize_ = size();
     }
     asked_ = QSize();
+}
+
+void FormWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A window manager may tell a maximized window's new size before it tells that it is
+    // maximized: that size was never the player's.
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && playerSize_ == size() &&
+        playerSizeWas_.isValid()) {
+        playerSize_ = playerSizeWas_;
+    }
 }
 
 void FormWidget::restorePlace(QRect place, bool maximized) {
@@ -211,11 +239,11 @@ void FormWidget::restorePlace(QRect place, bool maximized) {
         return;
     }
     setGeometry(place);
+    playerSize_ = place.size();
     if (maximized) {
         setWindowState(Qt::WindowMaximized);
     }
     layOut();
-    chosenScale_ = scale_;
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
@@ -259,7 +287,7 @@ void FormWidget::fitOnceFramed() {
 }
 
 void FormWidget::fitToScreen() {
-    fitWidth(true);
+    fitWidth();
     layOut();
     keepOnScreen();
 }
@@ -272,12 +300,20 @@ QRect FormWidget::freeArea() const {
     return screen == nullptr ? QRect() : screen->availableGeometry();
 }
 
+QPoint FormWidget::boardCorner(double scale) const {
+    const auto at = [scale](int twips) { return int(std::lround(twips * scale / kTwipsPerPixel)); };
+    return QPoint(std::max(0, (width() - at(boardWidth_)) / 2),
+                  std::max(0, (height() - at(board_.height)) / 2));
+}
+
 void FormWidget::layOut() {
     const double scale = scaleFor(size(), boardWidth_);
-    if (scale == scale_) {
+    const QPoint corner = boardCorner(scale);
+    if (scale == scale_ && corner == corner_) {
         return;
     }
     scale_ = scale;
+    corner_ = corner;
     for (QObject* child : children()) {
         if (auto* placed = dynamic_cast<Placed*>(child)) {
             auto* control = static_cast<QWidget*>(child);  // every placed control is one
@@ -293,7 +329,7 @@ Form::Form(std::string_view name, std::string_view caption, Rect clientArea)
     window_->setObjectName(qs(name));
     window_->setWindowTitle(qs(caption));
     window_->setGeometry(window_->onScreen(clientArea));
-    window_->showWidth(clientArea.width);
+    window_->showWidth(clientArea.width, clientArea.width);
     window_->watch(window_.get());
     // Ctrl+W closes the game, as on any desktop; a message box keeps its own keys.
     QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window_.get()),
@@ -324,7 +360,7 @@ void Form::show() {
     window_->show();
 }
 
-void Form::showWidth(int width) { window_->showWidth(width); }
+void Form::showWidth(int letters, int word) { window_->showWidth(letters, word); }
 
 double Form::scale() const { return window_->scale(); }
 
@@ -410,13 +446,15 @@ void Form::close() { window_->close(); }
 void Form::onClose(std::function<void()> handler) { window_->closeHandler = std::move(handler); }
 
 std::string Form::place() const {
-    // The size it has when not maximized, so that it comes back to that when unmaximized.
+    // Where it is when not maximized, at the size the player gave it: not the one a long word
+    // widened it to, nor the screen's when maximized.
     const QRect normal = window_->normalGeometry();
+    const QSize size = window_->playerSize();
     return QString("%1 %2 %3 %4%5")
         .arg(normal.x())
         .arg(normal.y())
-        .arg(normal.width())
-        .arg(normal.height())
+        .arg(size.width())
+        .arg(size.height())
         .arg(window_->isMaximized() ? " maximized" : "")
         .toStdString();
 }

@@ -30,11 +30,14 @@ public:
     QWidget* widget() const;
 
     // The board is drawn at the largest scale at which it fits the window, from half its own
-    // size up; controls keep their places in its own units (twips at scale 1).
+    // size up, in the middle of whatever room it leaves; controls keep their places in its own
+    // units (twips at scale 1).
     double scale() const;
-    // From now on the board needs this width, in twips: where the window is narrower, it widens
-    // within the screen's free area, and where even that is not enough the board zooms out.
-    void showWidth(int width);
+    // From now on the board's letters need the width letters, and the word on it the width
+    // word, in twips. The window keeps the size the player gave it, but where the word needs
+    // more at the scale that size gives the letters' board, it widens within the screen's free
+    // area for as long as a word needs it; where even that is not enough the board zooms out.
+    void showWidth(int letters, int word);
 
     // Controls are read by assistive technology, and reached with Tab, in the order in which
     // their orderNext() is called after startOrder().
@@ -92,8 +95,9 @@ public:
     // Called as the window closes, however it is closed, before it goes.
     void onClose(std::function<void()> handler);
 
-    // The window's size and place, and whether it is maximized ("155 140 640 254 maximized"): to
-    // be given back to restorePlace at the next run.
+    // The window's place, the size the player gave it (not one a long word widened it to), and
+    // whether it is maximized ("155 140 640 254 maximized"): to be given back to restorePlace at
+    // the next run.
     std::string place() const;
     // Before the window shows: puts it where place() once said, with the board at the size that
     // gives, where that lies whole on a screen present now. Otherwise (a screen gone, a smaller

@@ -46,14 +46,19 @@ protected:
 // keyboard's focus mark and the order in which its controls are read.
 class FormWidget final : public QWidget {
 public:
-    explicit FormWidget(Rect board) : board_(board), boardWidth_(board.width) {}
+    explicit FormWidget(Rect board)
+        : board_(board), lettersWidth_(board.width), boardWidth_(board.width) {}
 
     std::function<void(const std::string&)> keyHandler;
     std::function<void()> closeHandler;
 
     // Puts the window at place (its client area), maximized or not, where that lies whole on a
-    // screen's free area now, and takes the board's size there for the one the player chose.
+    // screen's free area now, and takes its size for the one the player chose.
     void restorePlace(QRect place, bool maximized);
+
+    // The size the player gave the window, which it comes back to after a long word; before
+    // they give one, the board's own size at scale 1. Never a size the window took by itself.
+    QSize playerSize() const;
 
     // How many times its own size the board is drawn: the largest scale at which the board and
     // the whole row of tiles fit in the window, and never under half size.
@@ -66,21 +71,23 @@ public:
     Ground ground() const;
     QColor boardColour() const;
 
-    // Where a place on the board lies in the window at the present scale. Each edge is rounded
-    // on its own, so neighbours stay neighbours at every scale.
+    // Where a place on the board lies in the window at the present scale, the board centred in
+    // the room the window has. Each edge is rounded on its own, so neighbours stay neighbours at
+    // every scale.
     QRect onScreen(Rect r) const;
 
     void setPlace(QWidget* control, Placed* placed, Rect r);
 
-    // From now on the board is at least this wide, in its own units: the window widens to show
-    // all of it, within the screen's free area, and where that is not enough the board zooms out.
-    void showWidth(int twips);
+    // From now on the board's letters need the width letters, and the word on it the width
+    // word, in the board's own units: see fitWidth.
+    void showWidth(int letters, int word);
 
-    // Wide enough for the whole board at the scale the player chose, so that the board keeps
-    // the size they gave it, and never wider than the screen's free area holds with the frame.
-    // With toScreen, also narrowed to that where it is wider already. The scale is the player's
-    // own, never the one a widening gave, so the width for a word is the same at every game.
-    void fitWidth(bool toScreen = false);
+    // The player's size, or wider where the word needs more at the scale their size gives the
+    // board, so that the board keeps the size they gave it; never wider than the screen's free
+    // area holds with the frame. The scale is the one the player's size gives this board,
+    // never the one a widening gave, so the width for a word is the same at every game and
+    // every start, and a short word after a long one has the player's size back.
+    void fitWidth();
 
     // As it shows: fitted to the screen with its frame, where the window system knows the frame
     // already (see fitOnceFramed for where it does not).
@@ -111,6 +118,8 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
 
+    void changeEvent(QEvent* event) override;
+
     void keyPressEvent(QKeyEvent* event) override;
 
     void closeEvent(QCloseEvent* event) override;
@@ -119,6 +128,10 @@ private:
     static double toPixelsF(int twips) { return double(twips) / kTwipsPerPixel; }
 
     double scaleFor(QSize window, int boardWidth) const;
+
+    // Where the board's corner lies at scale in the window as large as it is now: in the middle
+    // of whatever room the board leaves, across or down.
+    QPoint boardCorner(double scale) const;
 
     // A window manager on X11 frames the window only once it is mapped, so a window fitted to
     // the screen as it showed can have its frame partly off the screen. By the first paint the
@@ -135,11 +148,14 @@ private:
     // Every control to its place at the window's present scale.
     void layOut();
 
-    Rect board_;      // the board's own size
-    int boardWidth_;  // at least the board's own width, more for a long word
+    Rect board_;        // the board's own size
+    int lettersWidth_;  // at least the board's own width, more for a longer alphabet
+    int boardWidth_;    // at least lettersWidth_, more for a long word
     double scale_ = 1;
-    double chosenScale_ = 1;  // the board's scale in the size the player last gave the window
-    QSize asked_;             // the size this window last asked for itself, until it comes
+    QPoint corner_;        // where the board's corner lies in the window
+    QSize playerSize_;     // the size the player last gave the window; none yet where invalid
+    QSize playerSizeWas_;  // the one before it, for a maximizing told after its new size
+    QSize asked_;          // the size this window last asked for itself, until it comes
     bool focusShown_ = false;
     bool framed_ = false;
     QSize shownSize_;

@@ -292,6 +292,17 @@ QAction* choiceNamed(const GameFixture& fixture, const QString& text) {
     return nullptr;
 }
 
+int textOverrun(const QLabel* label) {
+    // As a label draws plain text: in its contents less its margin, aligned and wrapped as it
+    // says, a word too long for a line running on past its edge.
+    const int margin = label->margin();
+    const QRect room =
+        label->contentsRect().marginsRemoved(QMargins(margin, margin, margin, margin));
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect drawn = QFontMetrics(label->font()).boundingRect(room, flags, label->text());
+    return std::max({0, room.left() - drawn.left(), drawn.right() - room.right()});
+}
+
 void pressButton(QWidget* box, const QString& caption) {
     for (QPushButton* button : box->findChildren<QPushButton*>()) {
         if (button->text() == caption) {

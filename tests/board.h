@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QColor>
 #include <QImage>
+#include <QLabel>
 #include <QList>
 #include <QPalette>
 #include <QString>
@@ -152,6 +153,10 @@ private:
 QStringList checkedChoices(const GameFixture& fixture);
 // The choice of that text, in the menu or the themes' submenu, or null.
 QAction* choiceNamed(const GameFixture& fixture, const QString& text);
+
+// How many pixels the widest line of a label's text runs past the label's own width, drawn as
+// the label draws it, wrapped at its width: 0 where every line lies inside it.
+int textOverrun(const QLabel* label);
 
 // Presses the button of a message box whose text is caption.
 void pressButton(QWidget* box, const QString& caption);

@@ -7,16 +7,19 @@ set -u
 game=$1
 version=$2
 passed=0 failed=0
+work=$(mktemp -d)
+chmod 700 "$work"
+trap 'rm -rf "$work"' EXIT
 
 # case NAME STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...
 case_() {
   local name=$1 want=$2 out_pattern=$3 err_pattern=$4
   shift 4
   local out err status
-  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$game" "$@" 2>/tmp/cl_err.$$)
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" \
+        timeout 10 "$game" "$@" 2>"$work/err")
   status=$?
-  err=$(cat /tmp/cl_err.$$)
-  rm -f /tmp/cl_err.$$
+  err=$(cat "$work/err")
   if [[ $status -eq $want && $out =~ $out_pattern && $err =~ $err_pattern ]]; then
     passed=$((passed + 1)); echo "ok   $name"
   else

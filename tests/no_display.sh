@@ -24,8 +24,10 @@ case_() {
 }
 
 case_ "no display at all" "scrivlet: there is no display to open the game window on"
-case_ "an X display that is not there" "scrivlet: cannot open the game window (tried DISPLAY=:97)" \
-  DISPLAY=:97
+# A display named by a socket of the test's own folder, where nothing is: a display number (:97)
+# would reach whatever X server the machine runs on it, and open the window there.
+case_ "an X display that is not there" \
+  "scrivlet: cannot open the game window (tried DISPLAY=$runtime/X0)" DISPLAY="$runtime/X0"
 case_ "a Wayland display that is not there" \
   "scrivlet: cannot open the game window (tried WAYLAND_DISPLAY=nowhere-0)" WAYLAND_DISPLAY=nowhere-0
 case_ "a platform plugin that is missing" \

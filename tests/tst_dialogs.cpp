@@ -62,7 +62,8 @@ void checkWhole(QWidget* modal, const QString& what) {
         const QRect inside = modal->contentsRect();
         QVERIFY2(
             inside.contains(text->geometry()) && text->minimumWidth() <= text->width() &&
-                (!text->wordWrap() || text->heightForWidth(text->width()) <= text->height() + 2),
+                (!text->wordWrap() || text->heightForWidth(text->width()) <= text->height() + 2) &&
+                textOverrun(text) <= 2,
             qPrintable(QString("%1: its text, %2x%3 at %4,%5, does not fit the box, %6x%7")
                            .arg(what)
                            .arg(text->width())

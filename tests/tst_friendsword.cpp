@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <cmath>
 
 #include "board.h"
 
@@ -172,6 +174,55 @@ private Q_SLOTS:
         QVERIFY(!fixture.command("Show the hint")->isEnabled());
         win(fixture);
         QCOMPARE(fixture.board().tiles, word);
+    }
+
+    // A friend's long word widens the window for its own game only: the short words after it
+    // have the window back at the size the player gave it (or the first start's), the board at
+    // the scale it had, and that size, not the wide one, is what the next start opens at.
+    void aLongWordWidensOnlyItsGame_data() {
+        QTest::addColumn<QSize>("chosen");  // the player's size; none, the first start's
+        QTest::newRow("the first start's size") << QSize();
+        // Where the word needs more than the screen's width: as wide as the screen.
+        QTest::newRow("600 x 300") << QSize(600, 300);
+    }
+
+    void aLongWordWidensOnlyItsGame() {
+        QFETCH(QSize, chosen);
+        GameFixture fixture("ox\n", {0.0});
+        QVERIFY(fixture.showGame());
+        QWidget* window = fixture.window();
+        if (chosen.isValid()) {
+            window->resize(chosen);
+            QTRY_COMPARE(window->size(), chosen);
+        }
+        const QRect place = window->geometry();
+        const double scale = fixture.game().window().scale();
+        const QString word = QString("abcdefghijklmnopqrstuvwxyz").repeated(2).left(45);
+        {
+            ModalAnswerer answerer({typeWord(word, "")});
+            fixture.command("A word for a friend…")->trigger();
+            QCOMPARE(answerer.answered, 1);
+        }
+        QCOMPARE(fixture.game().secretWordNow(), word.toUpper().toStdString());
+        // 45 tiles and the board's margin after them: 962 pixels at the board's own size.
+        const int widest = window->screen()->availableGeometry().width() -
+                           (window->frameGeometry().width() - window->width());
+        QCOMPARE(window->size(),
+                 QSize(std::min(int(std::ceil(962 * scale)), widest), place.height()));
+        win(fixture);
+        for (int game = 0; game < 3; ++game) {
+            fixture.clickAgain();
+            QCOMPARE(fixture.game().secretWordNow(), std::string("OX"));
+            QCOMPARE(window->geometry().size(), place.size());
+            QCOMPARE(fixture.game().window().scale(), scale);
+            win(fixture);
+        }
+        window->close();
+        fixture.game().recordNow().waitForSaves();
+        fixture.restart();
+        QVERIFY(fixture.showGame());
+        QCOMPARE(fixture.window()->size(), place.size());
+        QCOMPARE(fixture.game().window().scale(), scale);
     }
 };
 

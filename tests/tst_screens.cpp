@@ -1,5 +1,7 @@
 // The game on a desktop of two screens side by side.
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
@@ -72,6 +74,112 @@ private Q_SLOTS:
         QVERIFY(fixture.showGame());
         QCOMPARE(fixture.window()->geometry(), small);
         QVERIFY(fixture.game().window().scale() < 0.8);
+    }
+
+    // The size the player gives the window is the one it opens at, start after start, with a
+    // board of 33 letters (Cyrillic), wider than the board's own size, as with one of 26; the
+    // board keeps its scale. The list is named on the command line at every start.
+    void sizeStaysThePlayersAtEveryStart_data() {
+        QTest::addColumn<QString>("list");  // a file, or the words of one
+        QTest::newRow("English") << "ox";
+        QTest::newRow("Russian") << "Ёжик";
+        QTest::newRow("Ukrainian, Debian's wukrainian") << "/usr/share/dict/ukrainian";
+    }
+
+    void sizeStaysThePlayersAtEveryStart() {
+        QFETCH(QString, list);
+        QTemporaryDir dir;
+        QString path = list;
+        if (!list.startsWith('/')) {
+            path = dir.filePath("list.txt");
+            writeFile(path, list.toUtf8() + "\n");
+        }
+        QVERIFY2(QFile::exists(path), "needs Debian's wukrainian (scripts/deps test)");
+        GameFixture fixture("ox\r\n", {0.0}, path.toStdString());
+        QVERIFY(fixture.showGame());
+        const QRect chosen(
+            QGuiApplication::screens().at(0)->availableGeometry().topLeft() + QPoint(40, 60),
+            QSize(900, 400));
+        fixture.window()->setGeometry(chosen);
+        QTRY_COMPARE(fixture.window()->geometry(), chosen);
+        const double scale = fixture.game().window().scale();
+        for (int start = 2; start <= 5; ++start) {
+            fixture.window()->close();
+            fixture.game().recordNow().waitForSaves();
+            QCOMPARE(QSettings(fixture.recordPath(), QSettings::IniFormat)
+                         .value("scrivlet/window")
+                         .toString(),
+                     QString("%1 %2 900 400").arg(chosen.x()).arg(chosen.y()));
+            fixture.restart(path.toStdString());
+            QVERIFY(fixture.showGame());
+            QVERIFY2(fixture.window()->geometry() == chosen,
+                     qPrintable(QString("start %1: %2 x %3")
+                                    .arg(start)
+                                    .arg(fixture.window()->width())
+                                    .arg(fixture.window()->height())));
+            QCOMPARE(fixture.game().window().scale(), scale);
+        }
+    }
+
+    // A box naming a file deep in folders, a path with no space to break it longer than the
+    // screen is wide, stays on the window's screen with every line of its text inside it: the
+    // path breaks after its slashes. At the board's own size, and zoomed, where the box's text
+    // grows with the board.
+    void boxOfALongPathStaysWhole_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("the board's own size") << QSize();
+        QTest::newRow("zoomed twice") << QSize(854, 338);
+    }
+
+    void boxOfALongPathStaysWhole() {
+        QFETCH(QSize, window);
+        QScreen* right = QGuiApplication::screens().at(1);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/" +
+                             QString("afolderwithalongnameforitswords/").repeated(8) + "words.txt";
+        writeFile(path, "ox\r\n");
+        GameFixture fixture("ox\r\n", {0.0}, path.toStdString());
+        QVERIFY(fixture.showGame());
+        fixture.window()->move(right->availableGeometry().topLeft() + QPoint(20, 40));
+        QTRY_COMPARE(fixture.window()->screen(), right);
+        if (window.isValid()) {
+            fixture.window()->resize(window);
+            QTRY_COMPARE(fixture.window()->size(), window);
+        }
+        win(fixture);
+        QFile::remove(path);
+        QString text;
+        QRect box;
+        int overrun = -1;
+        bool inside = false;
+        platform::setMessageHook({});
+        {
+            ModalAnswerer answerer({[&](QWidget* modal) {
+                auto* shown = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(shown != nullptr);
+                QCoreApplication::processEvents();  // where it is once placed
+                auto* label = shown->findChild<QLabel*>("qt_msgbox_label");
+                text = label->text();
+                box = shown->frameGeometry();
+                overrun = textOverrun(label);
+                inside = shown->contentsRect().contains(label->geometry());
+                QTest::keyClick(shown, Qt::Key_Return);
+            }});
+            fixture.clickAgain();
+            QCOMPARE(answerer.answered, 1);
+        }
+        QVERIFY2(text.startsWith("Cannot read the word list"), qPrintable(text));
+        QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(path) >
+                right->availableGeometry().width());
+        QVERIFY2(right->availableGeometry().contains(box),
+                 qPrintable(QString("the box is %1 x %2 at %3,%4")
+                                .arg(box.width())
+                                .arg(box.height())
+                                .arg(box.x())
+                                .arg(box.y())));
+        QVERIFY(inside);
+        QVERIFY2(overrun == 0,
+                 qPrintable(QString("a line runs %1 pixels past the box's text").arg(overrun)));
     }
 
     // A maximized window comes back maximized, and to the size it had before when unmaximized.

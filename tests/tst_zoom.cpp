@@ -35,9 +35,17 @@ void resizeTo(GameFixture& fixture, QSize size) {
 
 double scaleOf(const GameFixture& fixture) { return fixture.game().window().scale(); }
 
-// A place on the first board (at scale 1) as it should lie at scale: each edge within half a
-// pixel of where the scale puts it.
-bool scaledFrom(QRect atOne, QRect seen, double scale) {
+// Where the board's corner lies in the window: where the gallows, at its left edge 8 pixels down,
+// puts it.
+QPoint cornerOf(const GameFixture& fixture) {
+    return fixture.gallows()->geometry().topLeft() -
+           QPoint(0, int(std::lround(8 * scaleOf(fixture))));
+}
+
+// A place on the first board (at scale 1) as it should lie at scale, the board's corner at
+// corner: each edge within half a pixel of where the scale puts it.
+bool scaledFrom(QRect atOne, QRect seen, double scale, QPoint corner = {}) {
+    seen.translate(-corner);
     const auto near = [scale](int one, int now) {
         return std::abs(one * scale - now) <= 0.5 + 1e-9;
     };
@@ -137,7 +145,9 @@ private Q_SLOTS:
 
     // One factor for both axes, the largest at which the board fits, from half size up; every
     // control keeps its place on the board, and letters are drawn from their full artwork, the
-    // one drawn for the board's scale.
+    // one drawn for the board's scale. The board lies in the middle of the room it leaves, across
+    // or down: as much of it on either side, to a pixel. An empty size is the window maximized
+    // on the screen.
     void zoomsWithTheWindow_data() {
         QTest::addColumn<QSize>("window");
         QTest::addColumn<double>("scale");
@@ -149,6 +159,7 @@ private Q_SLOTS:
         QTest::newRow("tall: the width decides") << QSize(500, 600) << 500.0 / 427;
         // The smallest window holds the board at half size, rounded up to whole pixels.
         QTest::newRow("smaller than half: half") << QSize(100, 40) << 214.0 / 427;
+        QTest::newRow("maximized") << QSize() << 0.0;
     }
 
     void zoomsWithTheWindow() {
@@ -157,14 +168,42 @@ private Q_SLOTS:
         GameFixture fixture("sphinx\r\n");
         QVERIFY(fixture.showGame());
         fixture.click('S');
-        resizeTo(fixture, window);
+        if (window.isValid()) {
+            resizeTo(fixture, window);
+        } else {
+            fixture.window()->showMaximized();
+            QTRY_VERIFY(fixture.window()->isMaximized());
+            QCoreApplication::processEvents();
+            const QSize room = fixture.window()->size();
+            // Taller than the board at the width's scale: room to spare below it.
+            QVERIFY(room.height() * kBoardWidth > 2 * kBoardHeight * room.width());
+            scale =
+                std::min(room.width() / double(kBoardWidth), room.height() / double(kBoardHeight));
+        }
         QVERIFY(std::abs(scaleOf(fixture) - scale) < 1e-9);
         const QSize now = fixture.window()->size();
         QVERIFY(now.width() >= std::floor(kBoardWidth * scale) &&
                 now.height() >= std::floor(kBoardHeight * scale));
+        // The room the board leaves is shared out evenly on either side, to a pixel: none at
+        // all where the board fills the window, as the first board does.
+        const QPoint corner = cornerOf(fixture);
+        const QSize boardSize(int(std::lround(kBoardWidth * scale)),
+                              int(std::lround(kBoardHeight * scale)));
+        const int right = now.width() - corner.x() - boardSize.width();
+        const int below = now.height() - corner.y() - boardSize.height();
+        QVERIFY2(corner.x() >= 0 && corner.y() >= 0 && std::abs(corner.x() - right) <= 1 &&
+                     std::abs(corner.y() - below) <= 1,
+                 qPrintable(QString("room left %1, right %2, above %3, below %4")
+                                .arg(corner.x())
+                                .arg(right)
+                                .arg(corner.y())
+                                .arg(below)));
+        if (window == QSize(kBoardWidth, kBoardHeight)) {
+            QCOMPARE(corner, QPoint(0, 0));
+        }
 
         const auto check = [&](QWidget* control, QRect atOne) {
-            QVERIFY2(scaledFrom(atOne, control->geometry(), scale),
+            QVERIFY2(scaledFrom(atOne, control->geometry(), scale, corner),
                      qPrintable(control->objectName()));
         };
         check(fixture.gallows(), QRect(0, 8, 121, 154));
@@ -189,11 +228,13 @@ private Q_SLOTS:
         drawnWhole(fixture.tile(1), frmImages::store().picBlank());
         // The gallows at the board's scale: the post (art x 10-11) black, beside it white.
         if (scale >= 1) {
-            const int y = int((8 + 60) * scale);
-            QCOMPARE(shot.pixelColor(int(11 * scale), y), QColor(Qt::black));
-            QCOMPARE(shot.pixelColor(int(30 * scale), y), QColor(Qt::white));
+            const int y = int((8 + 60) * scale) + corner.y();
+            QCOMPARE(shot.pixelColor(int(11 * scale) + corner.x(), y), QColor(Qt::black));
+            QCOMPARE(shot.pixelColor(int(30 * scale) + corner.x(), y), QColor(Qt::white));
             // Its right-hand part, beyond the box, stays cut off.
-            QCOMPARE(shot.pixelColor(int(122 * scale) + 1, int(80 * scale)), board);
+            QCOMPARE(
+                shot.pixelColor(int(122 * scale) + 1 + corner.x(), int(80 * scale) + corner.y()),
+                board);
         }
     }
 
@@ -403,8 +444,14 @@ private Q_SLOTS:
             QCOMPARE(scaleOf(fixture), window->width() / wanted);
         }
         const double scale = scaleOf(fixture);
-        QVERIFY(scaledFrom(buttonPlace(25), fixture.letterButton(25)->geometry(), scale));
-        QVERIFY(scaledFrom(tilePlace(letters - 1), fixture.tile(letters - 1)->geometry(), scale));
+        // Zoomed out, the board leaves room below it, and lies in the middle of it.
+        const QPoint corner = cornerOf(fixture);
+        QCOMPARE(corner.x(), 0);
+        QVERIFY(std::abs(window->height() - 2 * corner.y() -
+                         int(std::lround(kBoardHeight * scale))) <= 1);
+        QVERIFY(scaledFrom(buttonPlace(25), fixture.letterButton(25)->geometry(), scale, corner));
+        QVERIFY(scaledFrom(tilePlace(letters - 1), fixture.tile(letters - 1)->geometry(), scale,
+                           corner));
 
         // Made narrower by the player, the board zooms out with it.
         resizeTo(fixture, QSize(330, 169));
@@ -419,10 +466,11 @@ private Q_SLOTS:
         QCOMPARE(window->size(), before);
     }
 
-    // A long word widens the window once, to the width it needs at the scale the player chose,
-    // and PLAY AGAIN with the same word, or after a shorter one, asks nothing more of it: the
-    // widening never feeds the next game's scale. Window sizes the player set, taller than the
-    // board so that the width decides the scale.
+    // A long word widens the window, to the width it needs at the scale the player's size gives
+    // the board, for as long as a long word is played: PLAY AGAIN with the same word asks nothing
+    // more of it, a short word brings back the player's own size, and the long word after it
+    // the same width as before; the widening never feeds the next game's scale. Window sizes the
+    // player set, taller than the board so that the width decides the scale.
     void longWordWidensOnce_data() {
         QTest::addColumn<int>("letters");
         QTest::addColumn<QSize>("window");
@@ -448,18 +496,23 @@ private Q_SLOTS:
         win(fixture);
         fixture.clickAgain();
         const QSize widened = fixture.window()->size();
-        const int needed = int(std::ceil((tilePlace(letters - 1).right() + 1 + 10) * chosen));
+        const double wanted = tilePlace(letters - 1).right() + 1 + 10;
+        const int needed = int(std::ceil(wanted * chosen));
         // Never past the screen's free area, frame and all.
         QWidget* w = fixture.window();
         const int widest =
             w->screen()->availableGeometry().width() - (w->frameGeometry().width() - w->width());
         QCOMPARE(widened, QSize(std::min(needed, widest), window.height()));
+        // The long word again, the short one, the long one.
         for (int game = 0; game < 3; ++game) {
             win(fixture);
             fixture.clickAgain();
-            QCOMPARE(fixture.window()->size(), widened);
+            const bool isLong = fixture.game().secretWordNow().size() == std::size_t(letters);
+            QCOMPARE(isLong, game != 1);
+            QCOMPARE(fixture.window()->size(), isLong ? widened : window);
+            const double longScale = std::min(widened.width() / wanted, window.height() / 169.0);
+            QVERIFY(std::abs(scaleOf(fixture) - (isLong ? longScale : chosen)) < 1e-9);
         }
-        QCOMPARE(fixture.game().secretWordNow().size(), std::size_t(letters));
     }
 
     // A long word at PLAY AGAIN widens a window that lies near the screen's right edge: it moves

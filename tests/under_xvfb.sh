@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command against a real X server of its own: Xvfb on a free display, gone afterwards.
 # SCRIVLET_SCREEN sets the screen (default 1024x768x24); with SCRIVLET_WM=openbox, a window
-# manager frames and places the windows, as on a player's desktop.
+# manager frames and places the windows, as on a player's desktop, and with SCRIVLET_PANEL=N
+# besides, it keeps the bottom N pixels of the screen for a panel, as a desktop's panel does:
+# the screen's free area ends above them.
 # Usage: under_xvfb.sh COMMAND [ARGS...]
 set -uo pipefail
 work=$(mktemp -d)
@@ -13,7 +15,17 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 if [[ ${SCRIVLET_WM:-} == openbox ]]; then
-  openbox --sm-disable >/dev/null 2>&1 &
+  config=()
+  if [[ -n ${SCRIVLET_PANEL:-} ]]; then
+    cat >"$work/rc.xml" <<RC
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <margins><top>0</top><bottom>$SCRIVLET_PANEL</bottom><left>0</left><right>0</right></margins>
+</openbox_config>
+RC
+    config=(--config-file "$work/rc.xml")
+  fi
+  openbox --sm-disable "${config[@]}" >/dev/null 2>&1 &
   wm=$!
   for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
   sleep 1

@@ -491,8 +491,9 @@ long_word() {
   (( width > 427 && width <= 800 )) || return 1
   origin
   (( ox >= 0 && ox + width <= 800 )) || return 1
-  # Along the middle of the row of tiles, runs of the tiles' grey.
-  local y=$(( (2040 + 187) * width / 1304 / 15 ))
+  # Along the middle of the row of tiles, runs of the tiles' grey: the board zoomed out lies
+  # halfway down the room it leaves below it.
+  local y=$(( (height - 169 * width / 1304) / 2 + (2040 + 187) * width / 1304 / 15 ))
   grey_runs() {
     convert "$work/shot.png" -crop "${width}x1+$ox+$((oy + y))" +repage txt:- |
       awk 'NR > 1 { grey = ($0 ~ /#B5B5B5/); if (grey && !was) runs++; was = grey } END { print runs + 0 }'
