@@ -34,6 +34,10 @@ constexpr std::array<int, 2> kLetterRows = {240, 600};
 constexpr int kLetterWidth = 240;
 constexpr int kLetterHeight = 345;
 
+// Where the second row of a board of n letters starts: the first row has half of them, rounded
+// down.
+constexpr int secondRowStart(int n) { return n / 2; }
+
 // Marks one of the game's own boxes as open for as long as it lives.
 class Showing {
 public:
@@ -81,12 +85,15 @@ frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSo
     }
     form.onClose([this] { record.keepWindowPlace(form.place()); });
     imgSpace.place(0, {2160, 2040, 240, 375}, images().picBlank());
-    imgLetter.place(0, {kLettersLeft, kLetterRows[0], kLetterWidth, kLetterHeight},
-                    images().picLet(0));
-    imgLetter.place(13, {kLettersLeft, kLetterRows[1], kLetterWidth, kLetterHeight},
-                    images().picLet(13));
-    imgLetter[0].setAccessibleName("A");
-    imgLetter[13].setAccessibleName("N");
+    // The window was drawn for the English board: the first button of each of its rows is
+    // placed here, and every other button is made as a game's board needs it.
+    const Alphabet& drawn = alphabetOf("en");
+    for (std::size_t row = 0; row < kLetterRows.size(); ++row) {
+        const int k = row == 0 ? 0 : secondRowStart(drawn.size());
+        imgLetter.place(k, {kLettersLeft, kLetterRows[row], kLetterWidth, kLetterHeight},
+                        images().picLet(k));
+        imgLetter[k].setAccessibleName(drawn.letter(k));
+    }
     imgLetter.onClick([this](int k) { imgLetter_Click(k); });
     cmdAgain.onClick([this] { cmdAgain_Click(); });
     form.onKey([this](const std::string& key) { Form_KeyPress(key); });
@@ -184,8 +191,8 @@ bool frmScrivlet::StartGame() {
     for (int i = 1; i < n; ++i) {
         imgSpace[i].setVisible(true);
     }
-    for (int k = 1; k < int(letters.size()); ++k) {
-        imgLetter[k].setVisible(true);  // 13 shows already
+    for (int k = 0; k < int(letters.size()); ++k) {
+        imgLetter[k].setVisible(true);  // the new ones: those placed with the window show already
     }
     Announce(translated("frmScrivlet", "a new word of %n letter(s)", nullptr, n));
     return true;
@@ -195,11 +202,11 @@ bool frmScrivlet::StartGame() {
 // has 13 and 13, Spanish 13 and 14, with Ñ after Z. Gives where the longer row ends.
 int frmScrivlet::PlaceLetters() {
     const int n = int(letters.size());
-    const int firstRow = n / 2;
+    const int firstRow = secondRowStart(n);
     for (int k = 0; k < n; ++k) {
         const int row = k < firstRow ? 0 : 1;
         const int column = row == 0 ? k : k - firstRow;
-        if (k != 0 && k != 13) {
+        if (!imgLetter.exists(k)) {
             imgLetter.create(k);  // in the first row, where button 0 is
         }
         imgLetter[k].setTop(kLetterRows[std::size_t(row)]);
@@ -651,15 +658,9 @@ std::string frmScrivlet::FriendsWordProblem(const std::string& word) const {
 }
 
 void frmScrivlet::PlayAgain() {
-    for (int k = 1; k < int(letters.size()); ++k) {
-        if (k != 13) {
-            imgLetter.destroy(k);
-        }
-    }
-    for (int i = 1; i < int(game.tiles().size()); ++i) {
-        imgSpace.destroy(i);
-    }
-    for (int k : {0, 13}) {
+    imgLetter.clear();
+    imgSpace.clear();
+    for (int k : imgLetter.placed()) {
         imgLetter[k].setVisible(true);
         imgLetter[k].setAccessibleDescription("");
     }
