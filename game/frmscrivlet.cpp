@@ -34,6 +34,10 @@ constexpr std::array<int, 2> kLetterRows = {240, 600};
 constexpr int kLetterWidth = 240;
 constexpr int kLetterHeight = 345;
 
+// Where the second row of a board of n letters starts: the first row has half of them, rounded
+// down.
+constexpr int secondRowStart(int n) { return n / 2; }
+
 // Marks one of the game's own boxes as open for as long as it lives.
 class Showing {
 public:
@@ -81,12 +85,15 @@ frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSo
     }
     form.onClose([this] { record.keepWindowPlace(form.place()); });
     imgSpace.place(0, {2160, 2040, 240, 375}, images().picBlank());
-    imgLetter.place(0, {kLettersLeft, kLetterRows[0], kLetterWidth, kLetterHeight},
-                    images().picLet(0));
-    imgLetter.place(13, {kLettersLeft, kLetterRows[1], kLetterWidth, kLetterHeight},
-                    images().picLet(13));
-    imgLetter[0].setAccessibleName("A");
-    imgLetter[13].setAccessibleName("N");
+    // The window was drawn for the English board: the first button of each of its rows is
+    // placed here, and every other button is made as a game's board needs it.
+    const Alphabet& drawn = alphabetOf("en");
+    for (std::size_t row = 0; row < kLetterRows.size(); ++row) {
+        const int k = row == 0 ? 0 : secondRowStart(drawn.size());
+        imgLetter.place(k, {kLettersLeft, kLetterRows[row], kLetterWidth, kLetterHeight},
+                        images().picLet(k));
+        imgLetter[k].setAccessibleName(drawn.letter(k));
+    }
     imgLetter.onClick([this](int k) { imgLetter_Click(k); });
     cmdAgain.onClick([this] { cmdAgain_Click(); });
     form.onKey([this](const std::string& key) { Form_KeyPress(key); });
@@ -143,6 +150,7 @@ bool frmScrivlet::StartGame() {
     }
     gameList = wordListName;
     letters.clear();
+    std::string secretWord;
     if (friendsWord) {
         // A friend's word plays once, on the board it was typed for, with its hint.
         secretWord = std::move(friendsWord->word);
@@ -161,14 +169,12 @@ bool frmScrivlet::StartGame() {
         letters.push_back(board->letter(k));
     }
     mnuHint->setEnabled(!secretHint.empty());
-    secretLetters = lettersOf(secretWord);
-    lettersLeft = int(secretLetters.size());
-    misses = 0;
+    game = Game(std::move(secretWord), *board);
     ShowGallows(0);
 
     // The new tiles and buttons are placed and ordered while hidden, and shown last: a control
     // moved or restacked while it shows has its old and new places drawn again.
-    const int n = int(secretLetters.size());
+    const int n = int(game.tiles().size());
     for (int i = 1; i < n; ++i) {
         imgSpace.create(i);
         imgSpace[i].setLeft(imgSpace[i - 1].left() + imgSpace[i - 1].width() + kGap);
@@ -187,8 +193,8 @@ bool frmScrivlet::StartGame() {
     for (int i = 1; i < n; ++i) {
         imgSpace[i].setVisible(true);
     }
-    for (int k = 1; k < int(letters.size()); ++k) {
-        imgLetter[k].setVisible(true);  // 13 shows already
+    for (int k = 0; k < int(letters.size()); ++k) {
+        imgLetter[k].setVisible(true);  // the new ones: those placed with the window show already
     }
     Announce(translated("frmScrivlet", "a new word of %n letter(s)", nullptr, n));
     return true;
@@ -198,11 +204,11 @@ bool frmScrivlet::StartGame() {
 // has 13 and 13, Spanish 13 and 14, with Ñ after Z. Gives where the longer row ends.
 int frmScrivlet::PlaceLetters() {
     const int n = int(letters.size());
-    const int firstRow = n / 2;
+    const int firstRow = secondRowStart(n);
     for (int k = 0; k < n; ++k) {
         const int row = k < firstRow ? 0 : 1;
         const int column = row == 0 ? k : k - firstRow;
-        if (k != 0 && k != 13) {
+        if (!imgLetter.exists(k)) {
             imgLetter.create(k);  // in the first row, where button 0 is
         }
         imgLetter[k].setTop(kLetterRows[std::size_t(row)]);
@@ -218,7 +224,7 @@ int frmScrivlet::PlaceLetters() {
 void frmScrivlet::OrderForReading() {
     form.startOrder();
     picScrivlet.orderNext();
-    for (int i = 0; i < int(secretLetters.size()); ++i) {
+    for (int i = 0; i < int(game.tiles().size()); ++i) {
         imgSpace[i].orderNext();
     }
     lblNotice.orderNext();
@@ -332,11 +338,10 @@ bool frmScrivlet::UseWordList(const std::filesystem::path& path) {
     Announce(name + translated("frmScrivlet", ": played from the next game on"));
     // The board shows nothing of it yet: the window says what comes next, and how to have it now.
     lblNotice.setText(
-        misses < kMissesToLose && lettersLeft > 0
-            ? fill(translated("frmScrivlet",
-                              "The next game plays %1; New game (Ctrl+N) starts one now."),
-                   {name})
-            : fill(translated("frmScrivlet", "The next game plays %1."), {name}));
+        !game.over() ? fill(translated("frmScrivlet",
+                                       "The next game plays %1; New game (Ctrl+N) starts one now."),
+                            {name})
+                     : fill(translated("frmScrivlet", "The next game plays %1."), {name}));
     return true;
 }
 
@@ -353,9 +358,9 @@ void frmScrivlet::MarkChosenList() {
 }
 
 // A friend's word is no game of the player's own: the record is of the word lists.
-void frmScrivlet::Score(bool won) {
+void frmScrivlet::Score() {
     if (!friendsGame) {
-        record.addGame(gameList, won, misses);
+        record.addGame(gameList, game.won(), game.misses());
     }
 }
 
@@ -534,49 +539,53 @@ void frmScrivlet::imgLetter_Click(int k) {
         return;
     }
     const std::string& letter = letters[std::size_t(k)];
-    const auto found = std::count(secretLetters.begin(), secretLetters.end(), letter);
-    if (found == 0) {
-        ++misses;
-        ShowGallows(misses);
-        Announce(fill(translated("frmScrivlet", "%1: wrong, %2 of %3"),
-                      {letter, std::to_string(misses), std::to_string(kMissesToLose)}));
-        if (misses == kMissesToLose) {
-            Score(false);  // before the box: a game closed while it shows still counts
-            Tell(translated("frmScrivlet", "GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'"));
-            RevealWord();
-            EnableLetters(false);
-            cmdAgain.setVisible(true);
-        }
-    } else {
-        Announce(
-            fill(translated("frmScrivlet", "%1: %2, %3"),
-                 {letter, translated("frmScrivlet", "%n letter(s) uncovered", nullptr, int(found)),
-                  translated("frmScrivlet", "%n left", nullptr, lettersLeft - int(found))}));
-        RevealLetter(secretWord, k);
+    const Game::Guess guess = game.guess(letter);
+    switch (guess.outcome) {
+        case Game::Outcome::Nothing:
+            return;
+        case Game::Outcome::Miss:
+        case Game::Outcome::Lost:
+            ShowGallows(guess.misses);
+            Announce(
+                fill(translated("frmScrivlet", "%1: wrong, %2 of %3"),
+                     {letter, std::to_string(guess.misses), std::to_string(Game::kMissesToLose)}));
+            if (guess.outcome == Game::Outcome::Lost) {
+                Score();  // before the box: a game closed while it shows still counts
+                Tell(translated("frmScrivlet", "GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'"));
+                RevealWord();
+                EnableLetters(false);
+                cmdAgain.setVisible(true);
+            }
+            break;
+        case Game::Outcome::Hit:
+        case Game::Outcome::Won:
+            Announce(fill(translated("frmScrivlet", "%1: %2, %3"),
+                          {letter,
+                           translated("frmScrivlet", "%n letter(s) uncovered", nullptr,
+                                      int(guess.tiles.size())),
+                           translated("frmScrivlet", "%n left", nullptr, game.tilesLeft())}));
+            RevealLetter(k, guess.tiles);
+            if (guess.outcome == Game::Outcome::Won) {
+                // The whole word shows, and the board is done with, before the box.
+                Score();
+                EnableLetters(false);
+                Tell(translated("frmScrivlet", "YOU WIN!!!!!!!"));
+                cmdAgain.setVisible(true);
+            }
+            break;
     }
     RetireLetter(k);
 }
 
-void frmScrivlet::RevealLetter(const std::string& text, int k) {
-    int p = 0;
-    for (const std::string& each : lettersOf(text)) {
-        if (each == letters[std::size_t(k)]) {
-            ShowTile(p, images().picLetter(board->letters[std::size_t(k)]), each);
-            if (--lettersLeft == 0) {
-                Score(true);
-                EnableLetters(false);
-                Tell(translated("frmScrivlet", "YOU WIN!!!!!!!"));
-                cmdAgain.setVisible(true);
-                return;
-            }
-        }
-        ++p;
+void frmScrivlet::RevealLetter(int k, const std::vector<int>& tiles) {
+    for (int i : tiles) {
+        ShowTile(i, images().picLetter(board->letters[std::size_t(k)]), letters[std::size_t(k)]);
     }
 }
 
 void frmScrivlet::RevealWord() {
     int p = 0;
-    for (const std::string& each : secretLetters) {
+    for (const std::string& each : game.tiles()) {
         const auto k = std::find(letters.begin(), letters.end(), each) - letters.begin();
         // Only the board's letters have pictures; anything else keeps its blank tile.
         if (k < std::ssize(letters)) {
@@ -606,7 +615,7 @@ void frmScrivlet::mnuNew_Click() {
 // A game left half played counts neither as won nor as lost, but a winning streak does not go on
 // past a word given up.
 void frmScrivlet::GiveUp() {
-    if (InPlay() && !friendsGame && (misses > 0 || lettersLeft < int(secretLetters.size()))) {
+    if (InPlay() && !friendsGame && game.begun()) {
         record.abandonGame(gameList);
     }
 }
@@ -658,15 +667,9 @@ std::string frmScrivlet::FriendsWordProblem(const std::string& word) const {
 }
 
 void frmScrivlet::PlayAgain() {
-    for (int k = 1; k < int(letters.size()); ++k) {
-        if (k != 13) {
-            imgLetter.destroy(k);
-        }
-    }
-    for (int i = 1; i < int(secretLetters.size()); ++i) {
-        imgSpace.destroy(i);
-    }
-    for (int k : {0, 13}) {
+    imgLetter.clear();
+    imgSpace.clear();
+    for (int k : imgLetter.placed()) {
         imgLetter[k].setVisible(true);
         imgLetter[k].setAccessibleDescription("");
     }
@@ -706,19 +709,19 @@ void frmScrivlet::ShowTile(int i, const platform::Picture& picture, const std::s
     imgSpace[i].setPicture(picture);
     imgSpace[i].setAccessibleName(
         fill(translated("frmScrivlet", "letter %1 of %2, %3"),
-             {std::to_string(i + 1), std::to_string(secretLetters.size()), shows}));
+             {std::to_string(i + 1), std::to_string(game.tiles().size()), shows}));
 }
 
 void frmScrivlet::ShowGallows(int stage) {
     picScrivlet.setPicture(images().picHang(stage));
     picScrivlet.setAccessibleName(
         fill(translated("frmScrivlet", "gallows, %n of %1 wrong guesses", nullptr, stage),
-             {std::to_string(kMissesToLose)}));
+             {std::to_string(Game::kMissesToLose)}));
 }
 
 // A modal box keeps the mouse and keys off the board, but not assistive technology, which can
 // press a button behind it: a guess counts only in a game still undecided, with no box open.
-bool frmScrivlet::InPlay() const { return !telling && misses < kMissesToLose && lettersLeft > 0; }
+bool frmScrivlet::InPlay() const { return !telling && !game.over(); }
 
 // Told to a screen reader as the window's description, before any message box of the guess.
 void frmScrivlet::Announce(const std::string& what) { form.setAccessibleDescription(what); }

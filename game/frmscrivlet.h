@@ -9,6 +9,7 @@
 #include "game/alphabet.h"
 #include "game/deck.h"
 #include "game/record.h"
+#include "game/rules.h"
 #include "game/wordlist.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -16,12 +17,10 @@
 #include "platform/settings.h"
 
 // The game's one window: the gallows, a tile per letter of the secret word, a button for each
-// letter of the word list's alphabet (26 in English) and "PLAY AGAIN". It owns every piece of game
-// state.
+// letter of the word list's alphabet (26 in English) and "PLAY AGAIN". It shows the game in play,
+// whose rules decide what each guess does.
 class frmScrivlet {
 public:
-    static constexpr int kMissesToLose = 6;
-
     // Words come from the named list (from the command line), else from the list the player
     // chose in the game at an earlier run, else from words.txt in folder, beside the other
     // built-in lists; random chooses among them at every game start, each word once before any
@@ -35,9 +34,9 @@ public:
     void Show() { form.show(); }
 
     const platform::Form& window() const { return form; }
-    const std::string& secretWordNow() const { return secretWord; }
-    int lettersLeftNow() const { return lettersLeft; }
-    int missesNow() const { return misses; }
+    const std::string& secretWordNow() const { return game.word(); }
+    int lettersLeftNow() const { return game.tilesLeft(); }
+    int missesNow() const { return game.misses(); }
     const std::filesystem::path& wordListNow() const { return wordListPath; }
     const Record& recordNow() const { return record; }
 
@@ -55,7 +54,7 @@ private:
     std::string NameForPlayer(const std::string& list) const;
     void AddThemes();
     void MarkChosenList();
-    void Score(bool won);
+    void Score();
     void mnuOpen_Click();
     void mnuList_Click(std::size_t i);
     void mnuStatistics_Click();
@@ -69,7 +68,7 @@ private:
     std::string FriendsWordProblem(const std::string& word) const;
     void GiveUp();
     void PlayAgain();  // clears the board and starts the next game
-    void RevealLetter(const std::string& text, int k);
+    void RevealLetter(int k, const std::vector<int>& tiles);
     void RevealWord();
     void Form_KeyPress(const std::string& key);
     int PlaceLetters();
@@ -91,18 +90,15 @@ private:
 
     const Alphabet* board = &alphabetOf("en");  // the letters of the game in play
     std::vector<std::string> letters;           // its buttons' letters, in order
-    std::string secretWord;
-    std::vector<std::string> secretLetters;  // the word's letters, a tile each
-    std::string secretHint;                  // what the list says to help guess it; may be empty
+    Game game;                                  // its word, the letters tried, the misses
+    std::string secretHint;                     // what the list says to help guess it; may be empty
     struct FriendsWord {
         std::string word;  // in the board's letters
         std::string hint;
     };
     std::optional<FriendsWord> friendsWord;  // to be played next, once
     bool friendsGame = false;                // the game in play is a friend's word
-    int lettersLeft = 0;
-    int misses = 0;
-    bool telling = false;  // a message box or another of the game's boxes is open
+    bool telling = false;                    // a message box or another of the game's boxes is open
 
     std::filesystem::path folder;                 // the program's, where the built-in lists are
     std::vector<platform::Form::Choice> mnuList;  // a command for each built-in list

@@ -475,6 +475,24 @@ void ControlArray::destroy(int k) {
     elements_[std::size_t(k)] = nullptr;
 }
 
+void ControlArray::clear() {
+    for (std::size_t k = 0; k < elements_.size(); ++k) {
+        if (elements_[k] != nullptr && !designTime_[k]) {
+            destroy(int(k));
+        }
+    }
+}
+
+std::vector<int> ControlArray::placed() const {
+    std::vector<int> indices;
+    for (std::size_t k = 0; k < elements_.size(); ++k) {
+        if (elements_[k] != nullptr && designTime_[k]) {
+            indices.push_back(int(k));
+        }
+    }
+    return indices;
+}
+
 bool ControlArray::exists(int k) const {
     return k >= 0 && std::size_t(k) < elements_.size() && elements_[std::size_t(k)] != nullptr;
 }

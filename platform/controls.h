@@ -106,6 +106,10 @@ public:
     void create(int k);
     // k must exist and must not be a design-time element.
     void destroy(int k);
+    // Destroys every element but those placed at design time.
+    void clear();
+    // The design-time elements' indices, in order.
+    std::vector<int> placed() const;
     bool exists(int k) const;
     ImageControl operator[](int k) const;  // k must exist
 
