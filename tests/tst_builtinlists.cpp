@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board.h"
+#include "game/deck.h"
 #include "game/wordlistfile.h"
 
 namespace {
@@ -792,8 +793,19 @@ private Q_SLOTS:
         QCOMPARE(fixture.game().secretWordNow(), first);
         win(fixture);
         fixture.clickAgain();
-        const std::string word = readList(fixture.folder() + "/" + file, alphabet).pick(0.61803);
-        QCOMPARE(fixture.game().secretWordNow(), word);
+        // Dealt as the game deals: a second game on the medium list draws from the words its
+        // first game left.
+        const WordList list = readList(fixture.folder() + "/" + file, alphabet);
+        Deck deck;
+        std::vector<double> draws = {0.61803};
+        if (file == "words.txt") {
+            draws.insert(draws.begin(), 0.0);
+        }
+        std::size_t dealt = 0;
+        for (const double r : draws) {
+            dealt = deck.deal(list, [r] { return r; });
+        }
+        QCOMPARE(fixture.game().secretWordNow(), std::string(list.word(dealt)));
         checkFirstBoard(fixture, alphabet);
         win(fixture);
         QCOMPARE(fixture.messages.size(), 2);
