@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/utf8.h"
+
 // How one language's words are played: the letters on its board, in the order of its buttons,
 // and what each written letter plays as. The board, the keys, the word lists' reader and what a
 // screen reader hears all read it, so a language is added here as a table, never as a branch in
@@ -70,14 +72,3 @@ const Alphabet& alphabetOfText(std::string_view sample, std::span<const std::str
 
 // The characters of a word in UTF-8, one string each: the letters of its tiles.
 std::vector<std::string> lettersOf(std::string_view word);
-
-// The UTF-8 of one character.
-std::string utf8(char32_t c);
-
-// The character whose UTF-8 starts text, and how many bytes it takes; 0 bytes where the text does
-// not start with a whole character (the text must hold it).
-struct Decoded {
-    char32_t c;
-    std::size_t bytes;
-};
-Decoded decodeUtf8(std::string_view text);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/themes.h"  // the vocabularies installed, by language
 
 // Teachers' vocabularies in KDE Edu's KVTML format, as Debian's kdeedu-kvtml-data installs them
 // by language and theme (animals, fruits, clothing...): the words, each with a hint where the file
@@ -41,25 +42,5 @@ bool isVocabulary(std::string_view firstBytes);
 // nested or run on far past any vocabulary's) is refused as soon as it shows itself, and no other
 // file or address is ever read. Safe to call on any thread.
 Vocabulary readVocabulary(std::string_view text);
-
-struct Theme {
-    std::filesystem::path file;
-    std::string title;     // the file's own title, else (and where the title is only the file's
-                           // name, "easy.kvtml") its name without .kvtml
-    std::string language;  // as Vocabulary::language; some installed files name another language
-                           // than their folder's, so the folder is the better guide
-};
-
-// The vocabularies installed for a language ("en", "pt_BR", as the folders are named):
-// apps/kvtml/<language>/*.kvtml under each folder of XDG_DATA_DIRS (/usr/local/share:/usr/share
-// when it is unset), a file of the same name in an earlier folder hiding a later one's. Only the
-// start of each file is read, for its title and language, so a file that fails further on is still
-// listed: readVocabulary tells why when it is chosen. Sorted by title, accents and case aside,
-// for a menu.
-std::vector<Theme> installedThemes(const std::string& language);
-
-// Whether any folder of vocabularies for the language is there, without reading them: cheap
-// enough for a program's start.
-bool themesInstalled(const std::string& language);
 
 }  // namespace platform

@@ -59,6 +59,8 @@ void GameFixture::restart(std::optional<std::filesystem::path> named) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
     qputenv("XDG_DATA_DIRS",
             QFile::encodeName(dataDirs_.isEmpty() ? dir_.filePath("share") : dataDirs_));
+    qputenv("XDG_DATA_HOME",
+            QFile::encodeName(dataHome_.isEmpty() ? dir_.filePath("data-home") : dataHome_));
     game_ = std::make_unique<frmScrivlet>(dir_.path().toStdString(), random_, std::move(named));
 }
 

@@ -75,6 +75,10 @@ public:
     // Where the game looks for installed vocabularies ($XDG_DATA_DIRS): an empty folder of the
     // fixture's, unless a test chose others before a restart.
     void useDataDirs(const QString& folders) { dataDirs_ = folders; }
+    // The player's own data folder ($XDG_DATA_HOME), where downloaded vocabularies go: an empty
+    // folder of the fixture's, never the home folder of whoever runs the tests, unless a test
+    // chose another before a restart.
+    void useDataHome(const QString& folder) { dataHome_ = folder; }
     QString recordPath() const { return configHome() + "/scrivlet/scrivlet.ini"; }
 
     frmScrivlet& game() { return *game_; }
@@ -111,6 +115,7 @@ private:
     QTemporaryDir dir_;
     QString configHome_;
     QString dataDirs_;
+    QString dataHome_;
     FixedRandom random_;
     std::unique_ptr<frmScrivlet> game_;
 };

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Every text of the code is in every translation, and every translation is finished: lupdate run
 # over the code changes nothing in the committed .ts files, and none holds an unfinished entry.
+# The languages are the translations/scrivlet_<language>.ts files there are.
 # Usage: translations.sh SOURCE_DIR
 set -uo pipefail
 source=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
-for language in en fr de es; do
-  ts=$source/translations/scrivlet_$language.ts
+shopt -s nullglob
+files=("$source"/translations/scrivlet_*.ts)
+((${#files[@]} > 0)) || { echo "FAIL no translations/scrivlet_*.ts"; exit 1; }
+for ts in "${files[@]}"; do
+  language=${ts##*/scrivlet_}
+  language=${language%.ts}
   cp "$ts" "$work/"
   only=()
   [[ $language == en ]] && only=(-pluralonly)

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Reads every translated text as its reader would meet it, against translations/GLOSSARY.md: no
 word that the glossary rules out, each language's typography, and plural forms where a text
-counts. Covers the .ts files, the launcher and the AppStream metadata.
+counts. Covers the .ts files, the launcher and the AppStream metadata. The languages are those of
+translations/scrivlet_<language>.ts but English, the texts' own language; each has its section in
+the glossary, headed "## <its name> (<language>)".
 
     translations_text.py SOURCE_DIR
 
@@ -15,20 +17,31 @@ import xml.etree.ElementTree as ET
 
 NBSP, NNBSP = "\u00a0", "\u202f"
 LOSS = "GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'"
-LANGUAGES = {"fr": "Français", "de": "Deutsch", "es": "Español"}
+
+
+def languages(root):
+    """The languages the game is translated into, from the .ts files there are."""
+    found = sorted(path.stem.removeprefix("scrivlet_")
+                   for path in (root / "translations").glob("scrivlet_*.ts"))
+    return [language for language in found if language != "en"]
+
+
+def section(glossary, language):
+    """The glossary's section of one language; None where it has none."""
+    match = re.search(rf"^## [^\n]*\({re.escape(language)}\)[ \t]*$", glossary, re.M)
+    return None if match is None else glossary[match.end():].split("\n## ", 1)[0]
 
 
 def never_words(glossary, language):
     """The glossary's "never" entries for one language, as (entry, is the register's rule)."""
-    section = glossary.split(f"## {LANGUAGES[language]}", 1)[1].split("\n## ", 1)[0]
+    section_text = section(glossary, language)
     words = []
-    for line in section.splitlines():
+    for line in section_text.splitlines():
         cells = [c.strip() for c in re.split(r"(?<!\\)\|", line.strip())[1:-1]]
         if len(cells) == 3 and cells[2] and cells[0] not in ("English", "---"):
             for entry in cells[2].split("\\|"):
                 if entry.strip():
                     words.append((entry.strip(), cells[0] == "register"))
-    assert words, f"no never entries for {language}"
     return words
 
 
@@ -96,8 +109,19 @@ def check(root):
     glossary = (root / "translations" / "GLOSSARY.md").read_text(encoding="utf-8")
     faults = []
     checked = failed = 0
-    for language in LANGUAGES:
+    found = languages(root)
+    if not found:
+        faults.append("no translations/scrivlet_*.ts but English's")
+    for language in found:
+        if section(glossary, language) is None:
+            faults.append(f"GLOSSARY.md: no section \"## … ({language})\" for scrivlet_{language}.ts")
+            failed += 1
+            continue
         never = never_words(glossary, language)
+        if not never:
+            # At least the register's rule: a glossary section that reads as empty is misread.
+            faults.append(f"GLOSSARY.md: no \"never\" entries in the section for {language}")
+            failed += 1
         for where, source, forms, numerus in texts(root, language):
             if "(s)" in source and not numerus:
                 faults.append(f"{where}: counts with (s) but has no plural forms: {source!r}")

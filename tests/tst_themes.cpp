@@ -191,6 +191,31 @@ private Q_SLOTS:
         QVERIFY(lettersOf(fixture.game().secretWordNow()).size() > 0);
     }
 
+    // A vocabulary the player downloaded into their own data folder (XDG_DATA_HOME), with none
+    // installed for the system, is in the menu and plays.
+    void aVocabularyInThePlayersOwnFolder() {
+        GameFixture fixture("ox\n");
+        QTemporaryDir home, system;
+        QDir().mkpath(home.filePath("apps/kvtml/en"));
+        QVERIFY(QFile::copy(kInstalled + "/en/animals.kvtml",
+                            home.filePath("apps/kvtml/en/animals.kvtml")));
+        fixture.useDataHome(home.path());
+        fixture.useDataDirs(system.path());
+        fixture.restart();
+        QVERIFY(fixture.showGame(true));
+        QVERIFY(themesMenu(fixture) != nullptr);
+        QStringList titles;
+        for (QAction* action : themesMenu(fixture)->actions()) {
+            titles << action->text();
+        }
+        QCOMPARE(titles, QStringList{"Animals"});
+        theme(fixture, "Animals")->trigger();
+        fixture.command("New game")->trigger();
+        const WordListFile file =
+            readWordListFile(home.filePath("apps/kvtml/en/animals.kvtml").toStdString());
+        QCOMPARE(fixture.game().secretWordNow(), std::string(file.words.word(0)));
+    }
+
     // A vocabulary is told from a list of words by its markup, in UTF-16 too, and a list of words
     // that starts with a "<" of its own is still a list.
     void vocabularyOrList_data() {

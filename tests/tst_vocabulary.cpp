@@ -9,6 +9,7 @@
 #include <QTest>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -115,6 +116,42 @@ QByteArray manyAttributes(int n) {
     }
     return tag + "></kvtml>";
 }
+
+// Environment variables set or unset for as long as it lives, and as they were after.
+class Environment {
+public:
+    Environment() = default;
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+    ~Environment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->set) {
+                qputenv(it->name, it->value);
+            } else {
+                qunsetenv(it->name);
+            }
+        }
+    }
+    void set(const char* name, const QString& value) {
+        save(name);
+        qputenv(name, QFile::encodeName(value));
+    }
+    void unset(const char* name) {
+        save(name);
+        qunsetenv(name);
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    void save(const char* name) {
+        saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    }
+    std::vector<Saved> saved_;
+};
 
 }  // namespace
 
@@ -498,6 +535,68 @@ private Q_SLOTS:
         QCOMPARE(german.size(), std::size_t(1));
         QCOMPARE(german[0].title, std::string("Tiere"));
         QVERIFY(outside.empty());
+    }
+
+    // The player's own data folder (XDG_DATA_HOME, else ~/.local/share), where the vocabularies
+    // they download go, is searched before the system's folders: what is there alone is listed,
+    // and a file there hides the system's file of the same name, so the player's copy is played.
+    void installedThemesThePlayersFirst_data() {
+        QTest::addColumn<QStringList>("mine");    // name=title, in the player's folder
+        QTest::addColumn<QStringList>("system");  // name=title, in XDG_DATA_DIRS
+        QTest::addColumn<bool>("homeOnly");       // no XDG_DATA_HOME: the folder under HOME
+        QTest::addColumn<QStringList>("shown");   // title and whose folder, in the menu's order
+        QTest::newRow("the player's folder alone")
+            << QStringList{"birds=Birds"} << QStringList{} << false << QStringList{"Birds mine"};
+        QTest::newRow("the player's copy over the system's")
+            << QStringList{"animals=My animals"} << QStringList{"animals=Animals", "fruits=Fruits"}
+            << false << QStringList{"Fruits system", "My animals mine"};
+        QTest::newRow("among the system's, by title")
+            << QStringList{"zoo=Birds"} << QStringList{"animals=Animals", "zebras=Zebras"} << false
+            << QStringList{"Animals system", "Birds mine", "Zebras system"};
+        QTest::newRow("no XDG_DATA_HOME: ~/.local/share")
+            << QStringList{"animals=My animals", "birds=Birds"} << QStringList{"animals=Animals"}
+            << true << QStringList{"Birds mine", "My animals mine"};
+    }
+
+    void installedThemesThePlayersFirst() {
+        QFETCH(QStringList, mine);
+        QFETCH(QStringList, system);
+        QFETCH(bool, homeOnly);
+        QTemporaryDir dir;
+        const QString home = dir.filePath("home");
+        const QString ownData = homeOnly ? home + "/.local/share" : dir.filePath("data-home");
+        const QString systemData = dir.filePath("system");
+        QDir().mkpath(systemData);
+        for (const auto& [folder, files] :
+             {std::pair(ownData, mine), std::pair(systemData, system)}) {
+            for (const QString& file : files) {
+                const QString name = file.section('=', 0, 0), title = file.section('=', 1);
+                QVERIFY(write(folder + "/apps/kvtml/en/" + name + ".kvtml",
+                              version2(entry("cat"), "en", title.toUtf8())));
+            }
+        }
+        std::vector<platform::Theme> themes;
+        bool installed = false;
+        {
+            Environment environment;
+            environment.set("HOME", home);
+            if (homeOnly) {
+                environment.unset("XDG_DATA_HOME");
+            } else {
+                environment.set("XDG_DATA_HOME", ownData);
+            }
+            environment.set("XDG_DATA_DIRS", systemData);
+            themes = platform::installedThemes("en");
+            installed = platform::themesInstalled("en");
+        }
+        QStringList shown;
+        for (const platform::Theme& theme : themes) {
+            const QString file = QString::fromStdString(theme.file);
+            shown << QString::fromStdString(theme.title) +
+                         (file.startsWith(ownData + "/") ? " mine" : " system");
+        }
+        QTEST(shown, "shown");
+        QVERIFY(installed);
     }
 
     // With no XDG_DATA_DIRS, the desktop's default folders: Debian's vocabularies among them.

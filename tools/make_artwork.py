@@ -12,6 +12,7 @@ The drawing is deterministic: the same run gives the same bytes.
 """
 import pathlib
 import random
+import re
 
 from PIL import Image, ImageDraw, ImageFont
 
@@ -100,14 +101,26 @@ def letter_body(ch, s, width, body_h):
     return ink.point(lambda a: 255 if a >= 110 else 0)
 
 
-# The letters of the other alphabets the game has boards for, beyond A to Z: Spanish, Russian,
-# Ukrainian, Bulgarian and Greek (the Cyrillic and Greek capitals that look like Latin ones are
-# drawn too: each board takes its letters from its own font glyphs).
-MORE_LETTERS = (
-    "Ñ"
-    "АБВГҐДЕЁЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
-    "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ"
-)
+# The letters of the other alphabets the game has boards for, beyond A to Z (Spanish's Ñ, the
+# Cyrillic and Greek boards'), read from the boards' own tables in game/alphabet.cpp, so that a
+# letter added there is drawn here without being written twice. The Cyrillic and Greek capitals
+# that look like Latin ones are drawn too: each board takes its letters from its own font glyphs.
+ALPHABETS = pathlib.Path(__file__).resolve().parent.parent / "game" / "alphabet.cpp"
+
+
+def board_letters(source):
+    """Every letter of the boards' tables (constexpr char32_t k...Letters[] = {U'A', ...};) beyond
+    A to Z, each once, in the order the tables give them."""
+    letters = []
+    for table in re.findall(r"constexpr char32_t k\w*Letters\[\] = \{(.*?)\};", source, re.S):
+        for ch in re.findall(r"U'(.)'", table):
+            if not "A" <= ch <= "Z" and ch not in letters:
+                letters.append(ch)
+    return letters
+
+
+MORE_LETTERS = board_letters(ALPHABETS.read_text(encoding="utf-8"))
+assert MORE_LETTERS, f"no letters beyond A to Z found in {ALPHABETS}"
 
 
 def letter_name(ch):

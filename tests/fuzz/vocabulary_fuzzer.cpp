@@ -3,7 +3,8 @@
 //
 // For libFuzzer (Debian's clang), from the top of the tree:
 //   clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I. $(pkg-config --cflags
-//     Qt6Core) tests/fuzz/vocabulary_fuzzer.cpp platform/vocabulary.cpp platform/language.cpp
+//     Qt6Core) tests/fuzz/vocabulary_fuzzer.cpp platform/vocabulary.cpp platform/kvtml.cpp
+//     platform/xmlencoding.cpp platform/language.cpp text/utf8.cpp
 //     $(pkg-config --libs Qt6Core) -o vocabulary_fuzzer
 //   ./vocabulary_fuzzer -max_len=65536 -timeout=2 tests/fuzz/vocabulary
 #include <cstddef>
