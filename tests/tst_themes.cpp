@@ -31,6 +31,17 @@ QMenu* themesMenu(const GameFixture& fixture) {
     return nullptr;
 }
 
+// The titles the submenu lists, in its order; none where there is no submenu.
+QStringList themeTitles(const GameFixture& fixture) {
+    QStringList titles;
+    if (QMenu* menu = themesMenu(fixture)) {
+        for (QAction* action : menu->actions()) {
+            titles << action->text();
+        }
+    }
+    return titles;
+}
+
 QAction* theme(const GameFixture& fixture, const QString& title) {
     for (QAction* action : themesMenu(fixture)->actions()) {
         if (action->text() == title) {
@@ -145,11 +156,7 @@ private Q_SLOTS:
         fixture.restart();
         QVERIFY(fixture.showGame(true));
         QVERIFY(themesMenu(fixture) != nullptr);
-        QStringList titles;
-        for (QAction* action : themesMenu(fixture)->actions()) {
-            titles << action->text();
-        }
-        QCOMPARE(titles, QStringList({"Animals", "Fruits"}));
+        QCOMPARE(themeTitles(fixture), QStringList({"Animals", "Fruits"}));
 
         // The draw that picks a word with a hint.
         const QString animals = share.filePath("apps/kvtml/en/animals.kvtml");
@@ -204,11 +211,7 @@ private Q_SLOTS:
         fixture.restart();
         QVERIFY(fixture.showGame(true));
         QVERIFY(themesMenu(fixture) != nullptr);
-        QStringList titles;
-        for (QAction* action : themesMenu(fixture)->actions()) {
-            titles << action->text();
-        }
-        QCOMPARE(titles, QStringList{"Animals"});
+        QCOMPARE(themeTitles(fixture), QStringList{"Animals"});
         theme(fixture, "Animals")->trigger();
         fixture.command("New game")->trigger();
         const WordListFile file =
