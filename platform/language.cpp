@@ -41,7 +41,10 @@ void loadTranslations() {
     if (t.game.load(locale, "scrivlet", "_", ":/translations") &&
         !t.game.language().startsWith("en")) {
         t.language = t.game.language().left(2).toStdString();
-        (void)t.qt.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        // In the game's language, not the first of the player's that Qt has texts for: with
+        // LANGUAGE=it:fr the game speaks French, and so must its file dialog.
+        (void)t.qt.load(QLocale(t.game.language()), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
 }
 

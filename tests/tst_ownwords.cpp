@@ -1,5 +1,6 @@
 // The player's own word lists: named on the command line, chosen in the game and remembered, and
 // the commands of the window's context menu.
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
@@ -303,6 +304,32 @@ private Q_SLOTS:
         QCOMPARE(notice->text(), QString("The next game plays Français."));
         fixture.clickAgain();
         QVERIFY(notice->isHidden());
+    }
+
+    // A list of a long name (a path of about 300 characters) is told in the window at the
+    // board's text size, broken after its slashes, the rest ending in "…"; the tooltip and a
+    // screen reader have the whole notice.
+    void aLongListNameIsToldWhole() {
+        GameFixture fixture("ox\r\n");
+        QString folder = fixture.folder();
+        for (int i = 0; i < 13; ++i) {
+            folder += "/the-teachers-lists-" + QString::number(i);
+        }
+        const QString mine = folder + "/mine.txt";
+        writeFile(mine, "sphinx\r\n");
+        QVERIFY(mine.size() >= 290);
+        QVERIFY(fixture.showGame());
+        {
+            ModalAnswerer answerer({choose(mine)});
+            fixture.command("Open word list…")->trigger();
+            QCOMPARE(answerer.answered, 1);
+        }
+        auto* notice = fixture.window()->findChild<QLabel*>("lblNotice");
+        const QString told = "The next game plays " + mine + "; New game (Ctrl+N) starts one now.";
+        QCOMPARE(notice->text(), told);
+        QCOMPARE(notice->font().pointSizeF(), fixture.window()->font().pointSizeF());
+        QCOMPARE(notice->toolTip(), told);
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), told);
     }
 
     // The file dialog opens where a player keeps lists: their home, or beside the list they
