@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -300,6 +301,16 @@ int textOverrun(const QLabel* label) {
     const int margin = label->margin();
     const QRect room =
         label->contentsRect().marginsRemoved(QMargins(margin, margin, margin, margin));
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
+        // Rich text (Statistics' table) is laid out as a document, which wraps where it can.
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(label->font());
+        document.setHtml(label->text());
+        document.setTextWidth(label->wordWrap() ? room.width() : -1);
+        return std::max(0, int(std::ceil(document.idealWidth())) - room.width());
+    }
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     const QRect drawn = QFontMetrics(label->font()).boundingRect(room, flags, label->text());
     return std::max({0, room.left() - drawn.left(), drawn.right() - room.right()});
