@@ -69,6 +69,11 @@ public:
         std::string lines;
         std::vector<std::string> hints;
         for (platform::VocabularyEntry& entry : vocabulary.entries) {
+            // One entry, one line, whatever its text holds: a word broken over lines in its file
+            // is two words, skipped as one entry, and every later hint stays with its own word.
+            std::replace_if(
+                entry.word.begin(), entry.word.end(), [](char c) { return c == '\n' || c == '\r'; },
+                ' ');
             lines += entry.word;
             lines += '\n';
             hints.push_back(std::move(entry.hint));

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/wordlistfile.h"
 #include "platform/files.h"
 #include "platform/vocabulary.h"
 
@@ -316,6 +317,34 @@ private Q_SLOTS:
         QTEST(QString::fromStdString(vocabulary.title), "title");
         QTEST(QString::fromStdString(vocabulary.language), "language");
         QTEST(lines(vocabulary), "entries");
+    }
+
+    // A word broken over lines in its file is no word of the game's, and is skipped as one
+    // entry: the hints of the words after it stay with their own words.
+    void aBrokenWordKeepsTheHintsInPlace_data() {
+        QTest::addColumn<QByteArray>("lineBreak");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("CR") << QByteArray("&#13;");
+        QTest::newRow("a line break between spaces") << QByteArray("  \n  ");
+    }
+
+    void aBrokenWordKeepsTheHintsInPlace() {
+        QFETCH(QByteArray, lineBreak);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("fruit.kvtml");
+        QVERIFY(write(path, version2(entry("ice" + lineBreak + "cream", "Cold and sweet") +
+                                     entry("apple", "A fruit") + entry("pear", "Another fruit"))));
+        const WordListFile file = readWordListFile(path.toStdString());
+        QCOMPARE(file.error, std::string());
+        QStringList words;
+        for (std::size_t i = 0; i < file.words.size(); ++i) {
+            words << QString::fromStdString(std::string(file.words.word(i)) + "|" +
+                                            std::string(file.words.hint(i)));
+        }
+        QCOMPARE(words, QStringList({"APPLE|A fruit", "PEAR|Another fruit"}));
+        QCOMPARE(file.words.skipped(), std::size_t(1));
+        QCOMPARE(file.words.firstSkippedLine(), std::size_t(1));
     }
 
     // Files that cannot be read are told, in plain words and where the fault is, and give
