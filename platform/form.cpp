@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -99,7 +100,8 @@ void FormWidget::fitWidth() {
     const QSize player = playerSize();
     const double chosen = scaleFor(player, lettersWidth_);
     int wanted = std::max(player.width(), int(std::ceil(toPixelsF(boardWidth_) * chosen - 1e-9)));
-    const int widest = freeArea().width() - (frameGeometry().width() - geometry().width());
+    const int widest =
+        freeArea().width() - (frameKnown() ? frame().width() - geometry().width() : 0);
     if (wanted > widest && widest >= minimumWidth()) {
         wanted = widest;
     }
@@ -123,7 +125,7 @@ void FormWidget::keepOnScreen() {
         return;
     }
     // The frame, where the window system has drawn one yet, goes inside as well.
-    const QRect frame = frameGeometry();
+    const QRect frame = frameKnown() ? this->frame() : geometry();
     QRect place = frame;
     place.moveRight(std::min(place.right(), free.right()));
     place.moveBottom(std::min(place.bottom(), free.bottom()));
@@ -198,7 +200,7 @@ void FormWidget::paintEvent(QPaintEvent* event) {
     QPainter(this).fillRect(event->rect(), boardColour());
     if (!framed_) {
         framed_ = true;
-        QTimer::singleShot(0, this, [this] { fitOnceFramed(); });
+        QTimer::singleShot(0, this, [this] { fitOnceFramed(30); });
     }
 }
 
@@ -280,10 +282,31 @@ double FormWidget::scaleFor(QSize window, int boardWidth) const {
                                              window.height() / toPixelsF(board_.height)));
 }
 
-void FormWidget::fitOnceFramed() {
-    if (size() == shownSize_ && frameGeometry().size() != size()) {
+void FormWidget::fitOnceFramed(int triesLeft) {
+    if (fittedFramed_) {
+        return;
+    }
+    if (!frameKnown()) {
+        if (triesLeft > 0) {
+            QTimer::singleShot(100, this, [this, triesLeft] { fitOnceFramed(triesLeft - 1); });
+        }
+        return;
+    }
+    fittedFramed_ = true;
+    if (size() == shownSize_) {
         fitToScreen();
     }
+}
+
+QRect FormWidget::frame() const {
+    const QWindow* handle = windowHandle();
+    return handle != nullptr ? handle->frameGeometry() : frameGeometry();
+}
+
+// A frame not yet drawn is told as the window itself, or smaller.
+bool FormWidget::frameKnown() const {
+    const QRect frame = this->frame();
+    return frame != geometry() && frame.contains(geometry());
 }
 
 void FormWidget::fitToScreen() {

@@ -134,10 +134,17 @@ private:
     QPoint boardCorner(double scale) const;
 
     // A window manager on X11 frames the window only once it is mapped, so a window fitted to
-    // the screen as it showed can have its frame partly off the screen. By the first paint the
-    // frame is known, and the window is fitted again, once, unless its size is no longer the one
-    // it showed at: sizes given since are the player's or the window manager's.
-    void fitOnceFramed();
+    // the screen as it showed can have its frame partly off the screen. Once the frame is known
+    // (from the first paint on, asked again for a few seconds on a busy desktop) the window is
+    // fitted again, once, unless its size is no longer the one it showed at: sizes given since
+    // are the player's or the window manager's.
+    void fitOnceFramed(int triesLeft);
+
+    // The frame as the window system tells it now. The widget's own frameGeometry() keeps the
+    // frame it first heard of, which on a busy desktop can be one the window manager had not yet
+    // drawn (a 1x1 frame inside the window); the window asks again once the frame changes.
+    QRect frame() const;
+    bool frameKnown() const;
 
     // Within the screen's free area, frame and all: narrowed where it is wider, and moved where
     // part of it lies outside.
@@ -157,7 +164,8 @@ private:
     QSize playerSizeWas_;  // the one before it, for a maximizing told after its new size
     QSize asked_;          // the size this window last asked for itself, until it comes
     bool focusShown_ = false;
-    bool framed_ = false;
+    bool framed_ = false;        // painted once: the frame is asked for from then on
+    bool fittedFramed_ = false;  // fitted with its frame known
     QSize shownSize_;
     QPointer<QWidget> lastInOrder_;
 };

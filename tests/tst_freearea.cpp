@@ -4,21 +4,24 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QWindow>
 
 #include "board.h"
 
 namespace {
 
 // The window's frame once the window manager has framed it and left it where it is: the same for
-// a third of a second.
+// a third of a second. Asked of the window, not the widget, which keeps the first frame it heard
+// of: on a busy machine, one not drawn yet.
 QRect settledFrame(QWidget* window) {
     QRect frame, before;
     int same = 0;
     for (int i = 0; i < 200 && same < 6; ++i) {
         QTest::qWait(50);
         before = frame;
-        frame = window->frameGeometry();
-        same = frame != window->geometry() && frame == before ? same + 1 : 0;
+        frame = window->windowHandle()->frameGeometry();
+        const bool framed = frame != window->geometry() && frame.contains(window->geometry());
+        same = framed && frame == before ? same + 1 : 0;
     }
     return same >= 6 ? frame : QRect();
 }
