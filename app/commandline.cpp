@@ -103,15 +103,18 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
 }
 
 std::string usage() {
-    return translated("CommandLine",
-                      "Usage: scrivlet [--words FILE | FILE] [--help] [--version]\n"
-                      "A letter-guessing game: find the secret word before the figure on the "
-                      "gallows is\n"
-                      "complete. The words come from FILE, one word a line; without it, from the "
-                      "list last\n"
-                      "chosen in the game (Ctrl+O), or else from words.txt beside the program.\n"
-                      "\n"
-                      "  --words FILE   play the words of FILE\n"
-                      "  -h, --help     print this text and exit\n"
-                      "  -v, --version  print the version and exit\n");
+    return fill(
+        translated("CommandLine",
+                   "Usage: scrivlet [--words FILE | FILE] [--help] [--version]\n"
+                   "A letter-guessing game: find the secret word before the figure on the "
+                   "gallows\n"
+                   "is complete. The words come from FILE, one word a line; without it, from "
+                   "the\n"
+                   "list last chosen in the game (%1), or else from words.txt beside the\n"
+                   "program.\n"
+                   "\n"
+                   "  --words FILE   play the words of FILE\n"
+                   "  -h, --help     print this text and exit\n"
+                   "  -v, --version  print the version and exit\n"),
+        {platform::shortcutText("Ctrl+O")});
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/language.h"
+
 // A word list that comes with the game, in the program's own folder. Each is made from named
 // sources by tools/make_wordlists.py and filtered against lists of slurs and obscenities.
 struct BuiltInList {
@@ -26,6 +28,25 @@ inline constexpr std::array<BuiltInList, 6> kBuiltInLists = {{
 }};
 
 inline constexpr std::size_t kDefaultList = 1;
+
+// Where the built-in lists of each language come from, as the About box credits them: which
+// lists, and their source, both in English and translated when shown.
+struct ListCredit {
+    const char* lists;
+    const char* source;
+};
+
+inline constexpr std::array<ListCredit, 4> kListCredits = {{
+    {platform::translatable("Sources", "English, easy, medium and hard"),
+     platform::translatable("Sources",
+                            "WordNet (Princeton University) and SCOWL (Kevin Atkinson)")},
+    {platform::translatable("Sources", "Français"),
+     platform::translatable("Sources", "the Lefff lexicon (Benoît Sagot)")},
+    {platform::translatable("Sources", "Deutsch"),
+     platform::translatable("Sources", "german-pos-dict (LanguageTool)")},
+    {platform::translatable("Sources", "Español"),
+     platform::translatable("Sources", "the RLA-ES spelling dictionary")},
+}};
 
 // The list a player of that language meets with no list chosen: the everyday words of their
 // language where there is a list of them, else English, medium.

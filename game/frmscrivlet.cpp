@@ -5,7 +5,9 @@
 #include <climits>
 #include <iostream>
 
+#include "game/abouttext.h"
 #include "game/builtinlists.h"
+#include "game/statisticstable.h"
 #include "game/wordlist.h"
 #include "game/wordlistfile.h"
 #include "pictures/frmimages.h"
@@ -339,8 +341,8 @@ bool frmScrivlet::UseWordList(const std::filesystem::path& path) {
     // The board shows nothing of it yet: the window says what comes next, and how to have it now.
     lblNotice.setText(
         !game.over() ? fill(translated("frmScrivlet",
-                                       "The next game plays %1; New game (Ctrl+N) starts one now."),
-                            {name})
+                                       "The next game plays %1; New game (%2) starts one now."),
+                            {name, platform::shortcutText("Ctrl+N")})
                      : fill(translated("frmScrivlet", "The next game plays %1."), {name}));
     return true;
 }
@@ -428,7 +430,7 @@ void frmScrivlet::AddThemes() {
     if (languages.empty()) {
         return;
     }
-    form.addSubmenu(translated("frmScrivlet", "Themes"), [this, languages](auto& themes) {
+    form.addSubmenu(translated("frmScrivlet", "Categories"), [this, languages](auto& themes) {
         for (const std::string& language : languages) {
             if (language == "en" && languages.size() > 1) {
                 themes.addSeparator();
@@ -459,26 +461,9 @@ void frmScrivlet::mnuStatistics_Click() {
     }
     Showing showing(telling);
     record.refresh();
-    const auto fewest = [](const Tally& t) {
-        return t.fewestMisses ? std::to_string(*t.fewestMisses) : std::string("–");
-    };
     // Shown again after Reset… (zeroed, or as it was when the player thinks better of it).
     for (;;) {
-        const Tally here = record.of(gameList);
-        const Tally& all = record.total();
-        const std::vector<std::vector<std::string>> rows = {
-            {"", translated("frmScrivlet", "This word list"),
-             translated("frmScrivlet", "All word lists")},
-            {translated("frmScrivlet", "Games won"), std::to_string(here.won),
-             std::to_string(all.won)},
-            {translated("frmScrivlet", "Games lost"), std::to_string(here.lost),
-             std::to_string(all.lost)},
-            {translated("frmScrivlet", "Winning streak"), std::to_string(here.streak),
-             std::to_string(all.streak)},
-            {translated("frmScrivlet", "Best winning streak"), std::to_string(here.bestStreak),
-             std::to_string(all.bestStreak)},
-            {translated("frmScrivlet", "Fewest misses in a win"), fewest(here), fewest(all)},
-        };
+        const auto rows = statisticsTable(record.of(gameList), record.total());
         const std::string caption = translated("frmScrivlet", "Statistics");
         if (platform::showTable(
                 form, caption, fill(translated("frmScrivlet", "Word list: %1"), {ListForPlayer()}),
@@ -502,30 +487,9 @@ void frmScrivlet::mnuAbout_Click() {
         return;
     }
     Showing showing(telling);
-    platform::aboutBox(
-        form, translated("frmScrivlet", "About Scrivlet"),
-        std::string(platform::kProgramName) + " " SCRIVLET_VERSION,
-        {translated("frmScrivlet",
-                    "A letter-guessing game: find the secret word before the figure on the "
-                    "gallows is complete."),
-         translated("frmScrivlet",
-                    "Copyright (c) 2026 The Scrivlet authors. Free software under the MIT "
-                    "licence: use, copy, change and share it freely; it comes with no warranty."),
-         fill(translated("frmScrivlet", "Words in play: %1."), {ListForPlayer()}),
-         translated("frmScrivlet",
-                    "Where the words come from:\n"
-                    "English, easy, medium and hard: WordNet (Princeton University) and SCOWL "
-                    "(Kevin Atkinson)\n"
-                    "Français: the Lefff lexicon (Benoît Sagot)\n"
-                    "Deutsch: german-pos-dict (LanguageTool)\n"
-                    "Español: the RLA-ES spelling dictionary"),
-         translated("frmScrivlet",
-                    "Of their words, those people say most often (in films' subtitles, as "
-                    "OpenSubtitles and OPUS count them) were chosen, and reviewers read every one "
-                    "so that it suits a family."),
-         translated("frmScrivlet",
-                    "The word lists keep their sources' licences: the file wordlists.COPYRIGHT, "
-                    "installed with the game's documentation, names them in full.")});
+    platform::aboutBox(form, translated("frmScrivlet", "About Scrivlet"),
+                       std::string(platform::kProgramName) + " " SCRIVLET_VERSION,
+                       aboutText(ListForPlayer()));
 }
 
 void frmScrivlet::mnuQuit_Click() {

@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <memory>
 #include <vector>
@@ -78,6 +79,20 @@ std::string fill(const std::string& text, std::initializer_list<std::string> arg
         }
     }
     return out;
+}
+
+// What QKeySequence's native text gives once the application has installed Qt's catalogue, and
+// also before: --help is printed before there is an application to install it in.
+std::string shortcutText(const std::string& portable) {
+    QStringList keys = QString::fromStdString(portable).split('+');
+    for (QString& key : keys) {
+        if (&key != &keys.back()) {
+            const QString native =
+                translations().qt.translate("QShortcut", key.toUtf8().constData());
+            key = native.isEmpty() ? key : native;
+        }
+    }
+    return keys.join('+').toStdString();
 }
 
 std::string language() { return translations().language; }

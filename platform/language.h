@@ -16,6 +16,10 @@ void loadTranslations();
 // know it, in context.
 std::string translated(const char* context, const char* source);
 
+// Marks a text kept in a table for translated() to translate where it is shown, so that the
+// translations' tools find it: gives the text itself.
+constexpr const char* translatable(const char* /*context*/, const char* source) { return source; }
+
 // A text with a count in it, %n, in the plural form of the player's language for n ("%n letters"
 // in English, "%n lettre" for 1 in French, where English says "1 letter" but French "0 lettre").
 // The arguments stand in Qt's own order, which Qt Linguist reads: disambiguation is nullptr.
@@ -28,6 +32,11 @@ std::string fill(const std::string& text, std::initializer_list<std::string> arg
 // A number as the player's language writes it, to that many decimals: 2,048.5 in English,
 // 2 048,5 in French.
 std::string number(double value, int decimals);
+
+// A shortcut, written as Qt writes it in code ("Ctrl+N"), as the menus show it in the game's
+// language ("Control+N" in Spanish, from Qt's own catalogue), so that a text naming it agrees
+// with the menu.
+std::string shortcutText(const std::string& portable);
 
 // The player's language, as two letters ("fr"), where the game speaks it; "en" otherwise.
 std::string language();

@@ -18,7 +18,7 @@ for ts in "${files[@]}"; do
   only=()
   [[ $language == en ]] && only=(-pluralonly)
   (cd "$source" && /usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete "${only[@]}" \
-    -tr-function-alias translate+=translated -source-language en -target-language "$language" \
+    -tr-function-alias translate+=translated,QT_TRANSLATE_NOOP+=translatable -source-language en -target-language "$language" \
     app game platform -ts "$work/scrivlet_$language.ts") || { echo "FAIL $language: lupdate"; failed=1; continue; }
   if ! diff -u "$ts" "$work/scrivlet_$language.ts"; then
     echo "FAIL $language: the code's texts and the translation differ (bash tools/update_translations.sh)"

@@ -45,11 +45,12 @@ struct Texts {
     const char* qtCancel;
     const char* qtLookIn;
     const char* qtOk;
+    const char* openKeys;  // Ctrl+O, as the menu writes it
 };
 
 const Texts kTexts[] = {
     {"fr",
-     {"Nouvelle partie", "Ouvrir une liste de mots…", "Thèmes", "Afficher l’indice",
+     {"Nouvelle partie", "Ouvrir une liste de mots…", "Catégories", "Afficher l’indice",
       "Faire deviner un mot…", "Statistiques", "À propos de Scrivlet", "Quitter"},
      "REJOUER",
      "PARTIE TERMINÉE, T’AS PERDU, T’ES NUL, ALLEZ, SALUT MON POTE",
@@ -63,9 +64,10 @@ const Texts kTexts[] = {
       "X\u00a0: 1 lettre découverte, il en reste 0"},
      "Annuler",
      "Voir dans :",
-     "OK"},
+     "OK",
+     "Ctrl+O"},
     {"de",
-     {"Neues Spiel", "Wortliste öffnen…", "Themen", "Hinweis anzeigen", "Ein Wort zum Raten geben…",
+     {"Neues Spiel", "Wortliste öffnen…", "Kategorien", "Hinweis anzeigen", "Ein Wort zum Raten geben…",
       "Statistik", "Über Scrivlet", "Beenden"},
      "NOCHMAL",
      "AUS UND VORBEI, DU HAST VERLOREN, DU FLASCHE, MACH’S GUT, ALTER",
@@ -79,9 +81,10 @@ const Texts kTexts[] = {
       "X: 1 Buchstabe aufgedeckt, noch 0"},
      "Abbrechen",
      "Suchen in:",
-     "OK"},
+     "OK",
+     "Strg+O"},
     {"es",
-     {"Nueva partida", "Abrir lista de palabras…", "Temas", "Mostrar la pista",
+     {"Nueva partida", "Abrir lista de palabras…", "Categorías", "Mostrar la pista",
       "Proponer una palabra…", "Estadísticas", "Acerca de Scrivlet", "Salir"},
      "OTRA PARTIDA",
      "FIN DEL JUEGO, HAS PERDIDO, ERES UN DESASTRE, ¡CHAO, AMIGO!",
@@ -95,9 +98,10 @@ const Texts kTexts[] = {
       "X: 1 letra descubierta, quedan 0"},
      "Cancelar",
      "Ver en:",
-     "Aceptar"},
+     "Aceptar",
+     "Control+O"},
     {"en",
-     {"New game", "Open word list…", "Themes", "Show the hint", "A word for a friend…",
+     {"New game", "Open word list…", "Categories", "Show the hint", "A word for a friend…",
       "Statistics", "About Scrivlet", "Quit"},
      "PLAY AGAIN",
      "GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'",
@@ -110,7 +114,8 @@ const Texts kTexts[] = {
      {"a new word of 2 letters", "O: 1 letter uncovered, 1 left", "X: 1 letter uncovered, 0 left"},
      "Cancel",
      "Look in:",
-     "OK"},
+     "OK",
+     "Ctrl+O"},
 };
 
 // The row of the language this run is in: of the first variable set of LANGUAGE, LC_ALL,
@@ -249,6 +254,7 @@ private Q_SLOTS:
     // window's caption stays the game's name.
     void theGameSpeaksTheLanguage() {
         QTemporaryDir dir;
+        writeBuiltInLists(dir);
         writeFile(dir.filePath("mine.txt"), "ox\n");
         // One vocabulary installed, so that the menu has its submenu of themes.
         writeFile(dir.filePath("share/apps/kvtml/en/pets.kvtml"),
@@ -258,7 +264,7 @@ private Q_SLOTS:
                   "<text>cat</text></translation></entry></entries></kvtml>\n");
         qputenv("XDG_DATA_DIRS", QFile::encodeName(dir.filePath("share")));
         QStringList menu, told;
-        QString again, title;
+        QString again, title, newGameKeys, notice;
         platform::setMessageHook(
             [&](const std::string& text) { told << QString::fromStdString(text); });
         whenStarted = [&] {
@@ -268,11 +274,21 @@ private Q_SLOTS:
                         continue;
                     }
                     title = window->windowTitle();
+                    QAction* aList = nullptr;
                     for (QAction* action : window->actions()) {
                         if (!action->isSeparator() && !action->isCheckable()) {
                             menu << action->text();
                         }
+                        if (newGameKeys.isEmpty() && !action->shortcut().isEmpty()) {
+                            newGameKeys = action->shortcut().toString(QKeySequence::NativeText);
+                        }
+                        if (aList == nullptr && action->isCheckable() && !action->isChecked()) {
+                            aList = action;
+                        }
                     }
+                    // A list chosen mid-game: the notice names New game's keys as the menu does.
+                    aList->trigger();
+                    notice = window->findChild<QLabel*>("lblNotice")->text();
                     // Z, Y, W, V, U and T are not in OX: six misses.
                     for (char c : {'Z', 'Y', 'W', 'V', 'U', 'T'}) {
                         QTest::mouseClick(
@@ -289,6 +305,8 @@ private Q_SLOTS:
         QCOMPARE(menu, texts().menu);
         QCOMPARE(again, QString(texts().again));
         QCOMPARE(told, QStringList{texts().loss});
+        QVERIFY2(notice.contains("(" + newGameKeys + ")"),
+                 qPrintable(notice + " does not name " + newGameKeys));
     }
 
     // A screen reader hears the counts in the language's own plural forms: one letter, two
@@ -518,6 +536,12 @@ private Q_SLOTS:
         Captured out(std::cout);
         QCOMPARE(runProgram(QDir::tempPath(), {"--help"}), 0);
         QVERIFY2(out.text().startsWith(texts().usage), qPrintable(out.text()));
+        // Every line fits a terminal of 80 columns, and Open's keys are written as the menu
+        // writes them in the language, which Qt's catalogue gives.
+        for (const QString& line : out.text().split('\n')) {
+            QVERIFY2(line.toUcs4().size() <= 80, qPrintable(line));
+        }
+        QVERIFY2(out.text().contains(texts().openKeys), qPrintable(out.text()));
     }
 
 private:

@@ -560,8 +560,12 @@ private Q_SLOTS:
         }
         QCOMPARE(title, QString("About Scrivlet"));
         for (const char* part : {"Scrivlet " SCRIVLET_VERSION, "letter-guessing game",
-                                 "MIT licence", "Words in play: English, medium", "WordNet",
-                                 "SCOWL", "Kevin Atkinson", "Lefff", "german-pos-dict", "RLA-ES",
+                                 "MIT licence", "Words in play: English, medium",
+                                 "Where the words come from:\nEnglish, easy, medium and hard: "
+                                 "WordNet (Princeton University) and SCOWL (Kevin Atkinson)\n"
+                                 "Français: the Lefff lexicon (Benoît Sagot)\n"
+                                 "Deutsch: german-pos-dict (LanguageTool)\n"
+                                 "Español: the RLA-ES spelling dictionary",
                                  "OpenSubtitles", "suits a family", "wordlists.COPYRIGHT"}) {
             QVERIFY2(text.contains(part), part);
         }

@@ -23,7 +23,7 @@ const QString kInstalled = "/usr/share/apps/kvtml";
 // The theme submenu's choices, as the menu lists them, once it is opened.
 QMenu* themesMenu(const GameFixture& fixture) {
     for (QAction* action : fixture.window()->actions()) {
-        if (action->menu() != nullptr && action->text() == "Themes") {
+        if (action->menu() != nullptr && action->text() == "Categories") {
             Q_EMIT action->menu()->aboutToShow();  // as the player opens it: it fills then
             return action->menu();
         }

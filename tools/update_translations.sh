@@ -18,7 +18,7 @@ for ts in "${files[@]}"; do
   language=${language%.ts}
   only=()
   [[ $language == en ]] && only=(-pluralonly)
-  /usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -tr-function-alias translate+=translated \
+  /usr/lib/qt6/bin/lupdate -silent -locations none -no-obsolete -tr-function-alias translate+=translated,QT_TRANSLATE_NOOP+=translatable \
     "${only[@]}" -source-language en -target-language "$language" app game platform \
     -ts "$ts"
 done

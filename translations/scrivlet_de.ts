@@ -29,9 +29,10 @@
     </message>
     <message>
         <source>Usage: scrivlet [--words FILE | FILE] [--help] [--version]
-A letter-guessing game: find the secret word before the figure on the gallows is
-complete. The words come from FILE, one word a line; without it, from the list last
-chosen in the game (Ctrl+O), or else from words.txt beside the program.
+A letter-guessing game: find the secret word before the figure on the gallows
+is complete. The words come from FILE, one word a line; without it, from the
+list last chosen in the game (%1), or else from words.txt beside the
+program.
 
   --words FILE   play the words of FILE
   -h, --help     print this text and exit
@@ -40,7 +41,7 @@ chosen in the game (Ctrl+O), or else from words.txt beside the program.
         <translation>Aufruf: scrivlet [--words DATEI | DATEI] [--help] [--version]
 Ein Buchstabenspiel: Finde das geheime Wort, bevor das Männchen am Galgen
 fertig ist. Die Wörter kommen aus DATEI, ein Wort pro Zeile; ohne DATEI aus der
-zuletzt im Spiel gewählten Liste (Strg+O), sonst aus der eingebauten Liste
+zuletzt im Spiel gewählten Liste (%1), sonst aus der eingebauten Liste
 deiner Sprache.
 
   --words DATEI  die Wörter aus DATEI spielen
@@ -164,6 +165,45 @@ deiner Sprache.
     <message>
         <source>every name for it is taken</source>
         <translation>alle Namen dafür sind schon vergeben</translation>
+    </message>
+</context>
+<context>
+    <name>Sources</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>English, easy, medium and hard</source>
+        <translation>English, easy, medium und hard</translation>
+    </message>
+    <message>
+        <source>WordNet (Princeton University) and SCOWL (Kevin Atkinson)</source>
+        <translation>WordNet (Princeton University) und SCOWL (Kevin Atkinson)</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>the Lefff lexicon (Benoît Sagot)</source>
+        <translation>das Lexikon Lefff (Benoît Sagot)</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>german-pos-dict (LanguageTool)</source>
+        <translation>german-pos-dict (LanguageTool)</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>the RLA-ES spelling dictionary</source>
+        <translation>das Rechtschreibwörterbuch RLA-ES</translation>
     </message>
 </context>
 <context>
@@ -361,18 +401,6 @@ deiner Sprache.
         </translation>
     </message>
     <message>
-        <source>Where the words come from:
-English, easy, medium and hard: WordNet (Princeton University) and SCOWL (Kevin Atkinson)
-Français: the Lefff lexicon (Benoît Sagot)
-Deutsch: german-pos-dict (LanguageTool)
-Español: the RLA-ES spelling dictionary</source>
-        <translation>Woher die Wörter kommen:
-English, easy, medium und hard: WordNet (Princeton University) und SCOWL (Kevin Atkinson)
-Français: das Lexikon Lefff (Benoît Sagot)
-Deutsch: german-pos-dict (LanguageTool)
-Español: das Rechtschreibwörterbuch RLA-ES</translation>
-    </message>
-    <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
         <translation>Aus ihren Wörtern wurden die gewählt, die man am häufigsten sagt (in Filmuntertiteln, wie OpenSubtitles und OPUS sie zählen), und Prüfer haben jedes gelesen, damit es für die ganze Familie passt.</translation>
     </message>
@@ -424,10 +452,6 @@ Español: das Rechtschreibwörterbuch RLA-ES</translation>
         </translation>
     </message>
     <message>
-        <source>The next game plays %1; New game (Ctrl+N) starts one now.</source>
-        <translation>Das nächste Spiel nutzt die Wortliste %1; „Neues Spiel“ (Strg+N) startet es sofort.</translation>
-    </message>
-    <message>
         <source>The next game plays %1.</source>
         <translation>Das nächste Spiel nutzt die Wortliste %1.</translation>
     </message>
@@ -463,10 +487,6 @@ Español: das Rechtschreibwörterbuch RLA-ES</translation>
         </translation>
     </message>
     <message>
-        <source>Themes</source>
-        <translation>Themen</translation>
-    </message>
-    <message>
         <source>From now on the game plays its own list, %1; choose %2 again once it can be read.</source>
         <translation>Ab jetzt spielst du mit der eingebauten Liste %1; wähle %2 wieder aus, sobald sie sich lesen lässt.</translation>
     </message>
@@ -476,6 +496,18 @@ Español: das Rechtschreibwörterbuch RLA-ES</translation>
             <numerusform>%n Eintrag in %1 übersprungen, der kein Wort aus 1 bis %2 Buchstaben ist: Eintrag %3</numerusform>
             <numerusform>%n Einträge in %1 übersprungen, die kein Wort aus 1 bis %2 Buchstaben sind; der erste ist Eintrag %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Where the words come from:</source>
+        <translation>Woher die Wörter kommen:</translation>
+    </message>
+    <message>
+        <source>The next game plays %1; New game (%2) starts one now.</source>
+        <translation>Das nächste Spiel nutzt die Wortliste %1; „Neues Spiel“ (%2) startet es sofort.</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
     </message>
 </context>
 </TS>

@@ -29,9 +29,10 @@
     </message>
     <message>
         <source>Usage: scrivlet [--words FILE | FILE] [--help] [--version]
-A letter-guessing game: find the secret word before the figure on the gallows is
-complete. The words come from FILE, one word a line; without it, from the list last
-chosen in the game (Ctrl+O), or else from words.txt beside the program.
+A letter-guessing game: find the secret word before the figure on the gallows
+is complete. The words come from FILE, one word a line; without it, from the
+list last chosen in the game (%1), or else from words.txt beside the
+program.
 
   --words FILE   play the words of FILE
   -h, --help     print this text and exit
@@ -39,9 +40,9 @@ chosen in the game (Ctrl+O), or else from words.txt beside the program.
 </source>
         <translation>Uso: scrivlet [--words ARCHIVO | ARCHIVO] [--help] [--version]
 Un juego de letras: descubre la palabra secreta antes de que el ahorcado esté
-completo. Las palabras salen de ARCHIVO, una por línea; si no, de la última lista
-elegida en el juego (Ctrl+O) o, en su defecto, de la lista incorporada de tu
-idioma.
+completo. Las palabras salen de ARCHIVO, una por línea; si no, de la última
+lista elegida en el juego (%1) o, en su defecto, de la lista incorporada
+de tu idioma.
 
   --words ARCHIVO  jugar con las palabras de ARCHIVO
   -h, --help       mostrar este texto y salir
@@ -164,6 +165,45 @@ idioma.
     <message>
         <source>every name for it is taken</source>
         <translation>todos los nombres posibles están ocupados</translation>
+    </message>
+</context>
+<context>
+    <name>Sources</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>English, easy, medium and hard</source>
+        <translation>English, easy, medium y hard</translation>
+    </message>
+    <message>
+        <source>WordNet (Princeton University) and SCOWL (Kevin Atkinson)</source>
+        <translation>WordNet (Universidad de Princeton) y SCOWL (Kevin Atkinson)</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>the Lefff lexicon (Benoît Sagot)</source>
+        <translation>el léxico Lefff (Benoît Sagot)</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>german-pos-dict (LanguageTool)</source>
+        <translation>german-pos-dict (LanguageTool)</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>the RLA-ES spelling dictionary</source>
+        <translation>el diccionario ortográfico RLA-ES</translation>
     </message>
 </context>
 <context>
@@ -361,18 +401,6 @@ idioma.
         </translation>
     </message>
     <message>
-        <source>Where the words come from:
-English, easy, medium and hard: WordNet (Princeton University) and SCOWL (Kevin Atkinson)
-Français: the Lefff lexicon (Benoît Sagot)
-Deutsch: german-pos-dict (LanguageTool)
-Español: the RLA-ES spelling dictionary</source>
-        <translation>De dónde vienen las palabras:
-English, easy, medium y hard: WordNet (Universidad de Princeton) y SCOWL (Kevin Atkinson)
-Français: el léxico Lefff (Benoît Sagot)
-Deutsch: german-pos-dict (LanguageTool)
-Español: el diccionario ortográfico RLA-ES</translation>
-    </message>
-    <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
         <translation>De sus palabras se eligieron las más frecuentes en el habla (en subtítulos de películas, según los recuentos de OpenSubtitles y OPUS), y unos revisores las leyeron una a una para asegurarse de que son aptas para toda la familia.</translation>
     </message>
@@ -424,10 +452,6 @@ Español: el diccionario ortográfico RLA-ES</translation>
         </translation>
     </message>
     <message>
-        <source>The next game plays %1; New game (Ctrl+N) starts one now.</source>
-        <translation>La próxima partida se jugará con %1; «Nueva partida» (Ctrl+N) la empieza ya.</translation>
-    </message>
-    <message>
         <source>The next game plays %1.</source>
         <translation>La próxima partida se jugará con %1.</translation>
     </message>
@@ -463,10 +487,6 @@ Español: el diccionario ortográfico RLA-ES</translation>
         </translation>
     </message>
     <message>
-        <source>Themes</source>
-        <translation>Temas</translation>
-    </message>
-    <message>
         <source>From now on the game plays its own list, %1; choose %2 again once it can be read.</source>
         <translation>A partir de ahora, el juego usa su propia lista, %1; vuelve a elegir %2 cuando se pueda leer.</translation>
     </message>
@@ -476,6 +496,18 @@ Español: el diccionario ortográfico RLA-ES</translation>
             <numerusform>se ha omitido %n entrada de %1 que no es una palabra de 1 a %2 letras; es la entrada %3</numerusform>
             <numerusform>se han omitido %n entradas de %1 que no son una palabra de 1 a %2 letras; la primera es la entrada %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Where the words come from:</source>
+        <translation>De dónde vienen las palabras:</translation>
+    </message>
+    <message>
+        <source>The next game plays %1; New game (%2) starts one now.</source>
+        <translation>La próxima partida se jugará con %1; «Nueva partida» (%2) la empieza ya.</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorías</translation>
     </message>
 </context>
 </TS>

@@ -29,9 +29,10 @@
     </message>
     <message>
         <source>Usage: scrivlet [--words FILE | FILE] [--help] [--version]
-A letter-guessing game: find the secret word before the figure on the gallows is
-complete. The words come from FILE, one word a line; without it, from the list last
-chosen in the game (Ctrl+O), or else from words.txt beside the program.
+A letter-guessing game: find the secret word before the figure on the gallows
+is complete. The words come from FILE, one word a line; without it, from the
+list last chosen in the game (%1), or else from words.txt beside the
+program.
 
   --words FILE   play the words of FILE
   -h, --help     print this text and exit
@@ -40,7 +41,7 @@ chosen in the game (Ctrl+O), or else from words.txt beside the program.
         <translation>Utilisation&#xa0;: scrivlet [--words FICHIER | FICHIER] [--help] [--version]
 Un jeu de lettres&#xa0;: trouvez le mot secret avant que le pendu soit entièrement
 dessiné. Les mots viennent de FICHIER, un mot par ligne&#x202f;; sinon, de la dernière
-liste choisie dans le jeu (Ctrl+O), ou à défaut de la liste intégrée de votre
+liste choisie dans le jeu (%1), ou à défaut de la liste intégrée de votre
 langue.
 
   --words FICHIER  jouer avec les mots de FICHIER
@@ -164,6 +165,45 @@ langue.
     <message>
         <source>every name for it is taken</source>
         <translation>tous les noms possibles sont déjà pris</translation>
+    </message>
+</context>
+<context>
+    <name>Sources</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>English, easy, medium and hard</source>
+        <translation>English, easy, medium et hard</translation>
+    </message>
+    <message>
+        <source>WordNet (Princeton University) and SCOWL (Kevin Atkinson)</source>
+        <translation>WordNet (université de Princeton) et SCOWL (Kevin Atkinson)</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>the Lefff lexicon (Benoît Sagot)</source>
+        <translation>le lexique Lefff (Benoît Sagot)</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>german-pos-dict (LanguageTool)</source>
+        <translation>german-pos-dict (LanguageTool)</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>the RLA-ES spelling dictionary</source>
+        <translation>le dictionnaire orthographique RLA-ES</translation>
     </message>
 </context>
 <context>
@@ -361,18 +401,6 @@ langue.
         </translation>
     </message>
     <message>
-        <source>Where the words come from:
-English, easy, medium and hard: WordNet (Princeton University) and SCOWL (Kevin Atkinson)
-Français: the Lefff lexicon (Benoît Sagot)
-Deutsch: german-pos-dict (LanguageTool)
-Español: the RLA-ES spelling dictionary</source>
-        <translation>D’où viennent les mots&#xa0;:
-English, easy, medium et hard&#xa0;: WordNet (université de Princeton) et SCOWL (Kevin Atkinson)
-Français&#xa0;: le lexique Lefff (Benoît Sagot)
-Deutsch&#xa0;: german-pos-dict (LanguageTool)
-Español&#xa0;: le dictionnaire orthographique RLA-ES</translation>
-    </message>
-    <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
         <translation>Parmi leurs mots, on a retenu ceux qu’on emploie le plus souvent (dans les sous-titres de films, d’après les décomptes d’OpenSubtitles et d’OPUS), puis des relecteurs les ont tous relus pour s’assurer que chacun convient à toute la famille.</translation>
     </message>
@@ -424,10 +452,6 @@ Español&#xa0;: le dictionnaire orthographique RLA-ES</translation>
         </translation>
     </message>
     <message>
-        <source>The next game plays %1; New game (Ctrl+N) starts one now.</source>
-        <translation>La prochaine partie se jouera avec %1&#x202f;; «&#x202f;Nouvelle partie&#x202f;» (Ctrl+N) la lance tout de suite.</translation>
-    </message>
-    <message>
         <source>The next game plays %1.</source>
         <translation>La prochaine partie se jouera avec %1.</translation>
     </message>
@@ -463,10 +487,6 @@ Español&#xa0;: le dictionnaire orthographique RLA-ES</translation>
         </translation>
     </message>
     <message>
-        <source>Themes</source>
-        <translation>Thèmes</translation>
-    </message>
-    <message>
         <source>From now on the game plays its own list, %1; choose %2 again once it can be read.</source>
         <translation>Le jeu utilise désormais sa propre liste, %1&#x202f;; choisissez à nouveau %2 quand elle pourra être lue.</translation>
     </message>
@@ -476,6 +496,18 @@ Español&#xa0;: le dictionnaire orthographique RLA-ES</translation>
             <numerusform>%n entrée de %1 ignorée, car elle n’est pas formée d’un seul mot de 1 à %2 lettres&#x202f;; c’est l’entrée %3</numerusform>
             <numerusform>%n entrées de %1 ignorées, car elles ne sont pas formées d’un seul mot de 1 à %2 lettres&#x202f;; la première est l’entrée %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Where the words come from:</source>
+        <translation>D’où viennent les mots&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The next game plays %1; New game (%2) starts one now.</source>
+        <translation>La prochaine partie se jouera avec %1&#x202f;; «&#x202f;Nouvelle partie&#x202f;» (%2) la lance tout de suite.</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
     </message>
 </context>
 </TS>
