@@ -120,7 +120,7 @@ const Texts kTexts[] = {
 
 // The row of the language this run is in: of the first variable set of LANGUAGE, LC_ALL,
 // LC_MESSAGES and LANG, the first language the game speaks (LANGUAGE may name several, in the
-// player's order: "it:fr" is French); English for any other language, and for C.
+// player's order: "ja:fr" is French); English for any other language, and for C.
 const Texts& texts() {
     QByteArray asked;
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
