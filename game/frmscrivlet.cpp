@@ -52,11 +52,6 @@ private:
     bool& flag_;
 };
 
-std::filesystem::path fullPath(const std::filesystem::path& path) {
-    std::error_code ignored;  // an empty path stays empty, and is told about when read
-    return std::filesystem::absolute(path, ignored).lexically_normal();
-}
-
 }  // namespace
 
 frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSource& randomSource,
@@ -68,18 +63,17 @@ frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSo
       cmdAgain(form, "cmdAgain", translated("frmScrivlet", "PLAY AGAIN"), {4800, 1320, 1455, 495}),
       // Between the letters and the tiles, left of "PLAY AGAIN": it covers nothing of the board.
       lblNotice(form, "lblNotice", {2040, 1020, 2700, 960}),
-      folder(fullPath(programFolder)),
+      catalogue(std::move(programFolder)),
       random(randomSource),
       record(settingsFile) {
     record.load();
     if (named) {
         wordListPath = fullPath(*named);
     } else if (const auto& chosen = record.chosenList()) {
-        const auto builtIn = builtInListNamed(*chosen);
-        wordListPath = builtIn ? BuiltInPath(*builtIn) : fullPath(*chosen);
+        wordListPath = catalogue.pathOf(*chosen);
         rememberedList = true;
     } else {
-        wordListPath = BuiltInPath(DefaultList());
+        wordListPath = catalogue.builtInPath(catalogue.defaultList());
     }
     // The window comes back as the player left it, where the screens present now hold it.
     if (const auto& place = record.windowPlace()) {
@@ -108,7 +102,7 @@ frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSo
     for (std::size_t i = 0; i < kBuiltInLists.size(); ++i) {
         mnuList.push_back(form.addChoice(kBuiltInLists[i].name, [this, i] { mnuList_Click(i); }));
     }
-    AddThemes();
+    AddCategories();
     MarkChosenList();
     form.addSeparator();
     mnuHint = form.addCommand(translated("frmScrivlet", "Show the hint"), "Ctrl+I",
@@ -131,14 +125,14 @@ bool frmScrivlet::Load() {
             fill(translated("frmScrivlet",
                             "From now on the game plays its own list, %1; choose %2 again once "
                             "it can be read."),
-                 {std::string(kBuiltInLists[DefaultList()].name), wordListPath.string()});
+                 {std::string(kBuiltInLists[catalogue.defaultList()].name), wordListPath.string()});
     }
     const bool started = StartGame();
     unreadableNote.clear();
     if (started || !rememberedList) {
         return started;
     }
-    wordListPath = BuiltInPath(DefaultList());
+    wordListPath = catalogue.builtInPath(catalogue.defaultList());
     record.choose(std::nullopt);
     MarkChosenList();
     return StartGame();
@@ -147,31 +141,20 @@ bool frmScrivlet::Load() {
 bool frmScrivlet::StartGame() {
     cmdAgain.setVisible(false);
     lblNotice.setText("");
-    if (!ReadWordList(wordListPath) && wordList.empty()) {
+    if (!ReadWordList(wordListPath) && list == nullptr) {
         return false;
     }
-    gameList = wordListName;
+    gameList = list->name();
+    // A word given for this game alone (a friend's) comes before the list's.
+    secret = (once != nullptr ? *once : *list).next([this] { return random.next(); });
+    once.reset();
+    board = secret.board;
     letters.clear();
-    std::string secretWord;
-    if (friendsWord) {
-        // A friend's word plays once, on the board it was typed for, with its hint.
-        secretWord = std::move(friendsWord->word);
-        secretHint = std::move(friendsWord->hint);
-        friendsWord.reset();
-        friendsGame = true;
-    } else {
-        board = &wordList.alphabet();
-        // Dealt from the list's own deck: no word comes back until the whole list has come.
-        const std::size_t i = decks[wordListName].deal(wordList, [this] { return random.next(); });
-        secretWord = wordList.word(i);
-        secretHint = wordList.hint(i);
-        friendsGame = false;
-    }
     for (int k = 0; k < board->size(); ++k) {
         letters.push_back(board->letter(k));
     }
-    mnuHint->setEnabled(!secretHint.empty());
-    game = Game(std::move(secretWord), *board);
+    mnuHint->setEnabled(!secret.hint.empty());
+    game = Game(secret.word, *board);
     ShowGallows(0);
 
     // The new tiles and buttons are placed and ordered while hidden, and shown last: a control
@@ -241,7 +224,7 @@ void frmScrivlet::OrderForReading() {
 bool frmScrivlet::ReadWordList(const std::filesystem::path& listPath) {
     const std::string path = listPath.string();
     // A built-in list is in its own language's letters; any other, in those it is written in.
-    const auto builtIn = BuiltInAt(listPath);
+    const auto builtIn = catalogue.builtInAt(listPath);
     WordListFile file = readWordListFile(
         listPath, builtIn ? &alphabetOf(kBuiltInLists[*builtIn].language) : nullptr);
     std::string problem;
@@ -278,12 +261,12 @@ bool frmScrivlet::ReadWordList(const std::filesystem::path& listPath) {
                 {path});
         } else {
             skippedNote = SkippedNote(reading, file.vocabulary);
-            wordList = std::move(reading);
+            const std::string name = catalogue.recordName(listPath);
+            catalogue.learnTitle(name, std::move(file.title));
+            // Dealt from the list's own deck, kept over every reading of it in this run: no word
+            // comes back until the whole list has come.
+            list = std::make_unique<ListSource>(std::move(reading), name, decks[name]);
             wordListPath = listPath;
-            wordListName = ListName(listPath);
-            if (!file.title.empty()) {
-                titles[wordListName] = file.title;
-            }
             return true;
         }
     }
@@ -292,37 +275,7 @@ bool frmScrivlet::ReadWordList(const std::filesystem::path& listPath) {
     return false;
 }
 
-std::size_t frmScrivlet::DefaultList() const { return defaultListFor(platform::language()); }
-
-std::filesystem::path frmScrivlet::BuiltInPath(std::size_t i) const {
-    return (folder / kBuiltInLists[i].file).lexically_normal();
-}
-
-std::optional<std::size_t> frmScrivlet::BuiltInAt(const std::filesystem::path& path) const {
-    for (std::size_t i = 0; i < kBuiltInLists.size(); ++i) {
-        if (path == BuiltInPath(i)) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-std::string frmScrivlet::ListName(const std::filesystem::path& path) const {
-    const auto builtIn = BuiltInAt(path);
-    return builtIn ? std::string(kBuiltInLists[*builtIn].id) : path.string();
-}
-
-std::string frmScrivlet::ListForPlayer() const { return NameForPlayer(gameList); }
-
-// A list as the player knows it: a built-in list by its name, a vocabulary by its title
-// ("Animals"), any other by its file.
-std::string frmScrivlet::NameForPlayer(const std::string& list) const {
-    if (const auto builtIn = builtInListNamed(list)) {
-        return std::string(kBuiltInLists[*builtIn].name);
-    }
-    const auto title = titles.find(list);
-    return title != titles.end() ? title->second : list;
-}
+std::string frmScrivlet::ListForPlayer() const { return catalogue.playerName(gameList); }
 
 // A list the player picks is read at once, so that a list with no word is told now; the game in
 // play goes on as it is, and the list is used from the next game on, and at the next run. True
@@ -331,12 +284,9 @@ bool frmScrivlet::UseWordList(const std::filesystem::path& path) {
     if (!ReadWordList(path)) {
         return false;
     }
-    const auto builtIn = BuiltInAt(path);
-    record.choose(builtIn == DefaultList() ? std::nullopt
-                  : builtIn                ? std::optional(std::string(kBuiltInLists[*builtIn].id))
-                                           : std::optional(path.string()));
+    record.choose(catalogue.choiceOf(path));
     MarkChosenList();
-    const std::string name = NameForPlayer(wordListName);
+    const std::string name = catalogue.playerName(list->name());
     Announce(name + translated("frmScrivlet", ": played from the next game on"));
     // The board shows nothing of it yet: the window says what comes next, and how to have it now.
     lblNotice.setText(
@@ -350,19 +300,19 @@ bool frmScrivlet::UseWordList(const std::filesystem::path& path) {
 // The built-in list that the next game is played on shows a check mark; none does while the
 // player's own list is in use.
 void frmScrivlet::MarkChosenList() {
-    const auto chosen = BuiltInAt(wordListPath);
+    const auto chosen = catalogue.builtInAt(wordListPath);
     for (std::size_t i = 0; i < mnuList.size(); ++i) {
         mnuList[i].setChecked(chosen == i);
     }
-    for (auto& [file, choice] : mnuThemes) {
+    for (auto& [file, choice] : mnuCategories) {
         choice.setChecked(file == wordListPath);
     }
 }
 
-// A friend's word is no game of the player's own: the record is of the word lists.
+// A game counts under the list its word came from; a friend's word came from none.
 void frmScrivlet::Score() {
-    if (!friendsGame) {
-        record.addGame(gameList, game.won(), game.misses());
+    if (secret.list) {
+        record.addGame(*secret.list, game.won(), game.misses());
     }
 }
 
@@ -376,7 +326,7 @@ void frmScrivlet::mnuOpen_Click() {
     {
         Showing showing(telling);
         // Where the player keeps lists: beside the one they chose last, else their home.
-        const bool own = !BuiltInAt(wordListPath);
+        const bool own = !catalogue.builtInAt(wordListPath);
         chosen = platform::chooseFile(form, translated("frmScrivlet", "Open word list"),
                                       own ? wordListPath.parent_path() : std::filesystem::path());
     }
@@ -414,31 +364,21 @@ std::string frmScrivlet::SkippedNote(const WordList& reading, bool vocabulary) {
         {line, reading.firstSkippedText()});
 }
 
-// Teachers' vocabularies installed on the computer (KDE Edu's, by theme: animals, fruit, jobs),
-// in the player's language and in English, as a submenu of lists like the built-in ones.
-void frmScrivlet::AddThemes() {
-    std::vector<std::string> languages;
-    for (const std::string& language : platform::desktopLanguages()) {
-        if (language != "en" && platform::themesInstalled(language)) {
-            languages.push_back(language);  // the first of the player's that has some
-            break;
-        }
-    }
-    if (platform::themesInstalled("en")) {
-        languages.push_back("en");
-    }
+// The vocabularies installed, as a submenu of lists like the built-in ones, listed when it first
+// opens: reading them all would slow every start.
+void frmScrivlet::AddCategories() {
+    const std::vector<std::string> languages = catalogue.categoryLanguages();
     if (languages.empty()) {
         return;
     }
-    form.addSubmenu(translated("frmScrivlet", "Categories"), [this, languages](auto& themes) {
+    form.addSubmenu(translated("frmScrivlet", "Categories"), [this, languages](auto& submenu) {
         for (const std::string& language : languages) {
             if (language == "en" && languages.size() > 1) {
-                themes.addSeparator();
+                submenu.addSeparator();
             }
-            for (const platform::Theme& theme : platform::installedThemes(language)) {
-                const std::filesystem::path file = fullPath(theme.file);
-                titles[file.string()] = theme.title;
-                mnuThemes.emplace_back(file, themes.addChoice(theme.title, [this, file] {
+            for (const Catalogue::Category& category : catalogue.categories(language)) {
+                const std::filesystem::path file = category.file;
+                mnuCategories.emplace_back(file, submenu.addChoice(category.title, [this, file] {
                     if (!telling) {
                         UseWordList(file);
                     }
@@ -451,7 +391,7 @@ void frmScrivlet::AddThemes() {
 
 void frmScrivlet::mnuList_Click(std::size_t i) {
     if (!telling) {
-        UseWordList(BuiltInPath(i));
+        UseWordList(catalogue.builtInPath(i));
     }
 }
 
@@ -579,17 +519,17 @@ void frmScrivlet::mnuNew_Click() {
 // A game left half played counts neither as won nor as lost, but a winning streak does not go on
 // past a word given up.
 void frmScrivlet::GiveUp() {
-    if (InPlay() && !friendsGame && game.begun()) {
-        record.abandonGame(gameList);
+    if (InPlay() && secret.list && game.begun()) {
+        record.abandonGame(*secret.list);
     }
 }
 
 // The hint shows beside the board, where it covers nothing, and a screen reader hears it.
 void frmScrivlet::mnuHint_Click() {
-    if (telling || secretHint.empty()) {
+    if (telling || secret.hint.empty()) {
         return;
     }
-    const std::string hint = fill(translated("frmScrivlet", "Hint: %1"), {secretHint});
+    const std::string hint = fill(translated("frmScrivlet", "Hint: %1"), {secret.hint});
     lblNotice.setText(hint);
     Announce(hint);
 }
@@ -611,7 +551,7 @@ void frmScrivlet::mnuFriend_Click() {
         return;
     }
     GiveUp();
-    friendsWord = FriendsWord{board->fold(typed->word), typed->hint};
+    once = std::make_unique<FriendsWordSource>(board->fold(typed->word), typed->hint, *board);
     PlayAgain();
 }
 

@@ -2,15 +2,18 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/alphabet.h"
+#include "game/catalogue.h"
 #include "game/deck.h"
 #include "game/record.h"
 #include "game/rules.h"
 #include "game/wordlist.h"
+#include "game/wordsource.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/random.h"
@@ -43,16 +46,11 @@ public:
 private:
     bool StartGame();
     bool ReadWordList(const std::filesystem::path& path);
-    std::size_t DefaultList() const;  // the built-in list played with none chosen
-    std::filesystem::path BuiltInPath(std::size_t i) const;
-    std::optional<std::size_t> BuiltInAt(const std::filesystem::path& path) const;
-    std::string ListName(const std::filesystem::path& path) const;
-    std::string ListForPlayer()
-        const;  // the words of the game in play, as the player reads of them
+    // The words of the game in play, as the player knows them.
+    std::string ListForPlayer() const;
     bool UseWordList(const std::filesystem::path& path);
     static std::string SkippedNote(const WordList& reading, bool vocabulary);
-    std::string NameForPlayer(const std::string& list) const;
-    void AddThemes();
+    void AddCategories();
     void MarkChosenList();
     void Score();
     void mnuOpen_Click();
@@ -90,27 +88,20 @@ private:
 
     const Alphabet* board = &alphabetOf("en");  // the letters of the game in play
     std::vector<std::string> letters;           // its buttons' letters, in order
-    Game game;                                  // its word, the letters tried, the misses
-    std::string secretHint;                     // what the list says to help guess it; may be empty
-    struct FriendsWord {
-        std::string word;  // in the board's letters
-        std::string hint;
-    };
-    std::optional<FriendsWord> friendsWord;  // to be played next, once
-    bool friendsGame = false;                // the game in play is a friend's word
-    bool telling = false;                    // a message box or another of the game's boxes is open
+    Secret secret;                              // its word, hint and board, and where it came from
+    Game game;                                  // its letters tried, its misses
+    bool telling = false;  // a message box or another of the game's boxes is open
 
-    std::filesystem::path folder;                 // the program's, where the built-in lists are
+    Catalogue catalogue;                          // every list there is, and their names
     std::vector<platform::Form::Choice> mnuList;  // a command for each built-in list
     std::optional<platform::Form::Command> mnuHint;
-    std::vector<std::pair<std::filesystem::path, platform::Form::Choice>> mnuThemes;
-    std::map<std::string, std::string> titles;  // vocabularies' titles, by the record's name
-    std::filesystem::path wordListPath;         // read at every game start
+    std::vector<std::pair<std::filesystem::path, platform::Form::Choice>> mnuCategories;
+    std::filesystem::path wordListPath;  // read at every game start
     bool rememberedList = false;        // wordListPath is the choice of an earlier run (until Load)
     std::string unreadableNote;         // what follows when that choice cannot be read
-    WordList wordList;                  // the words of the last good reading of a list
-    std::string wordListName;           // that list, as the record names it
-    std::string skippedNote;            // what it skipped, as the player is told
+    std::unique_ptr<ListSource> list;   // the last good reading of a list, that games play
+    std::unique_ptr<WordSource> once;   // a word for the next game alone: a friend's
+    std::string skippedNote;            // what the list skipped, as the player is told
     std::string gameList;               // the list of the game in play, as the record names it
     std::map<std::string, Deck> decks;  // each list's words dealt in this run, by that name
     platform::RandomSource& random;

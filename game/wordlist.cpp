@@ -140,6 +140,24 @@ std::span<char> WordList::Reader::space() { return {buffer_.get() + carried_, kP
 
 void WordList::Reader::filled(std::size_t n) { take(carried_ + n, false); }
 
+void WordList::Reader::entry(std::string_view text, std::string hint) {
+    lineHints_.push_back(std::move(hint));
+    // A line end closes every entry, so no entry's bytes are read with the next one's.
+    for (bool ended = false; !ended;) {
+        const std::span<char> space = this->space();
+        const std::size_t n = std::min(space.size() - 1, text.size());
+        std::replace_copy_if(
+            text.begin(), text.begin() + std::ptrdiff_t(n), space.begin(),
+            [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        text.remove_prefix(n);
+        ended = text.empty();
+        if (ended) {
+            space[n] = '\n';
+        }
+        filled(n + (ended ? 1 : 0));
+    }
+}
+
 WordList WordList::Reader::finish() {
     take(carried_, true);
     return std::move(list_);

@@ -89,8 +89,10 @@ class WordList::Reader {
 public:
     explicit Reader(const Alphabet& alphabet = alphabetOf("en"));
 
-    // The hint of each line of the text, in order: each word read keeps its line's.
-    void setHints(std::vector<std::string> byLine) { lineHints_ = std::move(byLine); }
+    // One entry of a vocabulary, read as one line of a list with its hint beside it: a line
+    // break inside it is read as a blank, so such an entry is skipped whole and every later word
+    // keeps its own hint. Entries and filled pieces are not mixed in one reading.
+    void entry(std::string_view text, std::string hint);
 
     // The letters of the text, where they are known only once its first bytes are in space():
     // before the first call to filled().

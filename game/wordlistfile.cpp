@@ -10,6 +10,19 @@
 
 namespace {
 
+// The first entries' words, enough to tell the script they are written in.
+std::string sample(const std::vector<platform::VocabularyEntry>& entries) {
+    std::string out;
+    for (const platform::VocabularyEntry& entry : entries) {
+        if (out.size() >= 64 * 1024) {
+            break;
+        }
+        out += entry.word;
+        out += '\n';
+    }
+    return out;
+}
+
 // Lines of plain text go straight into the reader as they arrive; a vocabulary, known from its
 // first bytes, is kept whole until its end, since XML is read as a whole.
 class ReaderSink final : public platform::FileSink {
@@ -65,19 +78,6 @@ public:
             return file;
         }
         file.title = std::move(vocabulary.title);
-        // The entries as the lines of a list: each is read, and skipped, as a line would be.
-        std::string lines;
-        std::vector<std::string> hints;
-        for (platform::VocabularyEntry& entry : vocabulary.entries) {
-            // One entry, one line, whatever its text holds: a word broken over lines in its file
-            // is two words, skipped as one entry, and every later hint stays with its own word.
-            std::replace_if(
-                entry.word.begin(), entry.word.end(), [](char c) { return c == '\n' || c == '\r'; },
-                ' ');
-            lines += entry.word;
-            lines += '\n';
-            hints.push_back(std::move(entry.hint));
-        }
         // The file's own language says what its letters are, unless they are of another script.
         std::vector<std::string> languages = platform::desktopLanguages();
         const std::string declared =
@@ -85,16 +85,16 @@ public:
         if (!declared.empty()) {
             languages.insert(languages.begin(), declared);
         }
-        WordList::Reader entries(alphabet_ != nullptr ? *alphabet_
-                                                      : alphabetOfText(lines, languages));
-        entries.setHints(std::move(hints));
-        entries.reserve(lines.size());
-        for (std::string_view rest = lines; !rest.empty();) {
-            const std::span<char> space = entries.space();
-            const std::size_t n = std::min(space.size(), rest.size());
-            std::memcpy(space.data(), rest.data(), n);
-            entries.filled(n);
-            rest.remove_prefix(n);
+        WordList::Reader entries(alphabet_ != nullptr
+                                     ? *alphabet_
+                                     : alphabetOfText(sample(vocabulary.entries), languages));
+        std::size_t bytes = 0;
+        for (const platform::VocabularyEntry& entry : vocabulary.entries) {
+            bytes += entry.word.size() + 1;
+        }
+        entries.reserve(bytes);
+        for (platform::VocabularyEntry& entry : vocabulary.entries) {
+            entries.entry(entry.word, std::move(entry.hint));
         }
         file.words = entries.finish();
         return file;

@@ -255,6 +255,8 @@ private Q_SLOTS:
     void theGameSpeaksTheLanguage() {
         QTemporaryDir dir;
         writeBuiltInLists(dir);
+        // A list is chosen below: the choice is remembered in a record of this test's own.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
         writeFile(dir.filePath("mine.txt"), "ox\n");
         // One vocabulary installed, so that the menu has its submenu of themes.
         writeFile(dir.filePath("share/apps/kvtml/en/pets.kvtml"),

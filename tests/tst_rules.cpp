@@ -3,11 +3,14 @@
 #include <QTest>
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "game/builtinlists.h"
 #include "game/rules.h"
 #include "game/wordlist.h"
+#include "game/wordsource.h"
 
 namespace {
 
@@ -295,6 +298,59 @@ private Q_SLOTS:
                 QFAIL(qPrintable(QString::fromStdString(game.word()) + " is not won so"));
             }
         }
+    }
+
+    // A vocabulary's entries, read one by one: each word keeps its own hint, and an entry whose
+    // text a line break splits is one entry skipped, not two words with the hints shifted.
+    void entriesKeepTheirHints() {
+        WordList::Reader reader(alphabetOf("es"));
+        reader.entry("niño", "un crío");
+        reader.entry("oso\r\npardo", "un animal del bosque");
+        reader.entry("", "nada");
+        reader.entry(" gato ", "un felino");
+        const WordList words = reader.finish();
+        QCOMPARE(words.size(), std::size_t(2));
+        QCOMPARE(words.word(0), std::string_view("NIÑO"));
+        QCOMPARE(words.hint(0), std::string_view("un crío"));
+        QCOMPARE(words.word(1), std::string_view("GATO"));
+        QCOMPARE(words.hint(1), std::string_view("un felino"));
+        QCOMPARE(words.skipped(), std::size_t(2));
+        QCOMPARE(words.firstSkippedLine(), std::size_t(2));
+    }
+
+    // A list gives every word once, with its hint, on its own board and counted under its name,
+    // before any word comes again; a friend's word is played as typed, on the board it was typed
+    // for, counted under no list, and takes nothing from the random draws.
+    void sourcesGiveWholeSecrets() {
+        WordList::Reader reader(alphabetOf("es"));
+        reader.entry("niño", "un crío");
+        reader.entry("gato", "un felino");
+        Deck deck;
+        ListSource list(reader.finish(), "built-in:es", deck);
+        int draws = 0;
+        const auto draw = [&draws] {
+            ++draws;
+            return 0.0;
+        };
+        std::map<std::string, std::string> dealt;
+        for (int i = 0; i < 2; ++i) {
+            const Secret secret = list.next(draw);
+            QCOMPARE(secret.board, &alphabetOf("es"));
+            QCOMPARE(secret.list, std::optional<std::string>("built-in:es"));
+            dealt[secret.word] = secret.hint;
+        }
+        QCOMPARE(dealt,
+                 (std::map<std::string, std::string>{{"GATO", "un felino"}, {"NIÑO", "un crío"}}));
+        QCOMPARE(list.name(), std::string("built-in:es"));
+
+        FriendsWordSource friends("OX", "a beast of the plough", alphabetOf("en"));
+        draws = 0;
+        const Secret secret = friends.next(draw);
+        QCOMPARE(secret.word, std::string("OX"));
+        QCOMPARE(secret.hint, std::string("a beast of the plough"));
+        QCOMPARE(secret.board, &alphabetOf("en"));
+        QVERIFY(!secret.list);
+        QCOMPARE(draws, 0);
     }
 };
 
