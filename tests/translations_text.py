@@ -102,6 +102,18 @@ def typography(language, text):
             faults.append("an exclamation without ¡")
         if '"' in text:
             faults.append("straight quotes (Spanish writes «…»)")
+    elif language == "it":
+        if '"' in text or "'" in text:
+            faults.append("a straight quote or apostrophe (Italian writes «…» and ’)")
+        if text.count("«") != text.count("»"):
+            faults.append("« and » do not pair")
+        # The capital of "è" is È: an apostrophe standing in for its accent is a typing habit.
+        if re.search(r"(?<![\w’])E’(?!\w)", text):
+            faults.append("E’ for È")
+        if re.search(r"[ \t]+[:;!?]", text):
+            faults.append("a space before a colon, semicolon, ! or ?")
+        if re.search(r"(\d|%\d) ?(MiB|byte)\b", text):
+            faults.append("a number and its unit not joined by a no-break space")
     return faults
 
 

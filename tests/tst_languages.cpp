@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -100,6 +101,23 @@ const Texts kTexts[] = {
      "Ver en:",
      "Aceptar",
      "Control+O"},
+    {"it",
+     {"Nuova partita", "Apri elenco di parole…", "Categorie", "Mostra l’indizio",
+      "Fai indovinare una parola…", "Statistiche", "Informazioni su Scrivlet", "Esci"},
+     "RIGIOCA",
+     "PARTITA FINITA, HAI PERSO, SEI UNA SCHIAPPA, CIAONE, BELLO",
+     "L’elenco di parole ",
+     "scrivlet: 1 riga di ",
+     "il file occupa 95,4\u00a0MiB, oltre i 64\u00a0MiB consentiti",
+     "Uso:",
+     "built-in",
+     "English, medium",
+     {"una nuova parola di 2 lettere", "O: 1 lettera scoperta, ne resta 1",
+      "X: 1 lettera scoperta, ne restano 0"},
+     "Annulla",
+     "Cerca in:",
+     "OK",
+     "Ctrl+O"},
     {"en",
      {"New game", "Open word list…", "Categories", "Show the hint", "A word for a friend…",
       "Statistics", "About Scrivlet", "Quit"},
@@ -135,7 +153,7 @@ const Texts& texts() {
             }
         }
     }
-    return kTexts[3];
+    return std::end(kTexts)[-1];  // English's, the last
 }
 
 // Standard output or error, kept while it lives.
@@ -500,7 +518,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         writeFile(dir.filePath("mine.txt"), "ox\n");
         const std::map<QString, QString> animals = {
-            {"en", "Animals"}, {"fr", "Animaux"}, {"de", "Tiere"}, {"es", "Animales"}};
+            {"en", "Animals"}, {"fr", "Animaux"}, {"de", "Tiere"}, {"es", "Animales"},
+            {"it", "Animali"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
