@@ -66,7 +66,8 @@ def texts(root, language):
     meta = ET.parse(root / "data" / "org.scrivlet.Scrivlet.metainfo.xml").getroot()
     lang = "{http://www.w3.org/XML/1998/namespace}lang"
     for element in meta.iter():
-        if element.get(lang) == language:
+        # AppStream names a language as BCP 47 does ("pt-BR"), the files as the locales do.
+        if element.get(lang, "").replace("-", "_") == language:
             text = re.sub(r"[ \t\n]+", " ", "".join(element.itertext())).strip()
             out.append(("metainfo", element.tag, [text], False))
     return out
@@ -114,6 +115,15 @@ def typography(language, text):
             faults.append("a space before a colon, semicolon, ! or ?")
         if re.search(r"(\d|%\d) ?(MiB|byte)\b", text):
             faults.append("a number and its unit not joined by a no-break space")
+    elif language == "pt_BR":
+        if '"' in text or "'" in text or "«" in text or "»" in text:
+            faults.append("quotation marks other than “…”, or a straight apostrophe")
+        if text.count("“") != text.count("”"):
+            faults.append("“ and ” do not pair")
+        if re.search(rf"[ {NBSP}{NNBSP}][:;!?]", text):
+            faults.append("a space before «:», «;», «!» or «?»")
+        if re.search(r"(\d|%\d) (MiB|bytes?)\b", text):
+            faults.append("a breaking space between a number and its unit")
     return faults
 
 

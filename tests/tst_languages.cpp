@@ -28,8 +28,8 @@
 
 namespace {
 
-// What the player reads, in each language: the language's two letters, as the environment of
-// the run names them, pick the row.
+// What the player reads, in each language: the language as its translation's file names it ("fr",
+// "pt_BR"), which the environment's name of it starts with, picks the row; English is the last.
 struct Texts {
     const char* language;
     QStringList menu;  // the first commands and the last
@@ -116,6 +116,21 @@ const Texts kTexts[] = {
       "X: 1 lettera scoperta, ne restano 0"},
      "Annulla",
      "Cerca in:",
+    {"pt_BR",
+     {"Nova partida", "Abrir lista de palavras…", "Categorias", "Mostrar a dica",
+      "Desafiar um amigo…", "Estatísticas", "Sobre o Scrivlet", "Sair"},
+     "DE NOVO",
+     "FIM DE JOGO, VOCÊ PERDEU, SEU PERNA DE PAU, TCHAUZINHO, MANÉ",
+     "A lista de palavras ",
+     "scrivlet: 1 linha de ",
+     "o arquivo tem 95,4\u00a0MiB, mais que os 64\u00a0MiB permitidos",
+     "Uso:",
+     "built-in",
+     "English, medium",
+     {"uma nova palavra de 2 letras", "O: 1 letra revelada, 1 a descobrir",
+      "X: 1 letra revelada, 0 a descobrir"},
+     "Cancelar",
+     "Procurar em:",
      "OK",
      "Ctrl+O"},
     {"en",
@@ -154,6 +169,7 @@ const Texts& texts() {
         }
     }
     return std::end(kTexts)[-1];  // English's, the last
+    return kTexts[std::size(kTexts) - 1];
 }
 
 // Standard output or error, kept while it lives.
@@ -520,6 +536,11 @@ private Q_SLOTS:
         const std::map<QString, QString> animals = {
             {"en", "Animals"}, {"fr", "Animaux"}, {"de", "Tiere"}, {"es", "Animales"},
             {"it", "Animali"}};
+        const std::map<QString, QString> animals = {{"en", "Animals"},
+                                                    {"fr", "Animaux"},
+                                                    {"de", "Tiere"},
+                                                    {"es", "Animales"},
+                                                    {"pt", "Animais"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
@@ -546,7 +567,9 @@ private Q_SLOTS:
             });
         };
         QCOMPARE(runProgram(dir.path(), {dir.filePath("mine.txt")}), 0);
-        const QString language = texts().language;
+        // The folders of themes go by the language alone, as the desktop's languages do: "pt"
+        // for a player of pt_BR.
+        const QString language = QString(texts().language).left(2);
         const QStringList expected = language == "en"
                                          ? QStringList{"Animals"}
                                          : QStringList{animals.at(language), "-", "Animals"};
