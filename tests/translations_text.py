@@ -102,6 +102,16 @@ def typography(language, text):
             faults.append("an exclamation without ¡")
         if '"' in text:
             faults.append("straight quotes (Spanish writes «…»)")
+    elif language == "nl":
+        if any(mark in text for mark in "\"'„«»"):
+            faults.append("quotation marks other than “…”, or a straight apostrophe")
+        if text.count("“") != text.count("”"):
+            faults.append("“ and ” do not pair")
+        # French spaces its punctuation; Dutch never does.
+        if re.search(r"\s[:;!?]", text):
+            faults.append("a space before «:», «;», «!» or «?»")
+        if re.search(r"(%\d|\d) (MiB|bytes?)\b", text):
+            faults.append("an ordinary space between a number and its unit")
     return faults
 
 

@@ -2,8 +2,8 @@
 // AGAIN, the box of a loss and of a list with no word, a line on standard error, --help, Qt's own
 // texts, the list a player of that language meets first, and the list they chose, at the next
 // run. Run once for each language the environment names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG,
-// the first of them set deciding): French, German and Spanish, a language the game does not
-// speak (English), and C (English, exactly as ever).
+// the first of them set deciding): French, German, Spanish and Dutch, a language the game does
+// not speak (English), and C (English, exactly as ever).
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -100,6 +101,23 @@ const Texts kTexts[] = {
      "Ver en:",
      "Aceptar",
      "Control+O"},
+    {"nl",
+     {"Nieuw spel", "Woordenlijst openen…", "Categorieën", "Hint tonen", "Een woord laten raden…",
+      "Statistieken", "Over Scrivlet", "Afsluiten"},
+     "OPNIEUW",
+     "GAME OVER, JE HEBT VERLOREN, JE BAKT ER NIKS VAN, DOEI DOEI, SUKKEL",
+     "De woordenlijst ",
+     "scrivlet: 1 regel in ",
+     "het bestand is 95,4\u00a0MiB, groter dan de toegestane 64\u00a0MiB",
+     "Gebruik:",
+     "built-in",
+     "English, medium",
+     {"een nieuw woord van 2 letters", "O: 1 letter onthuld, nog 1 te raden",
+      "X: 1 letter onthuld, nog 0 te raden"},
+     "Annuleren",
+     "Zoeken in:",
+     "OK",
+     "Ctrl+O"},
     {"en",
      {"New game", "Open word list…", "Categories", "Show the hint", "A word for a friend…",
       "Statistics", "About Scrivlet", "Quit"},
@@ -135,7 +153,7 @@ const Texts& texts() {
             }
         }
     }
-    return kTexts[3];
+    return kTexts[std::size(kTexts) - 1];  // English, the last row
 }
 
 // Standard output or error, kept while it lives.
@@ -497,8 +515,11 @@ private Q_SLOTS:
     void themesOfTheLanguageThenEnglish() {
         QTemporaryDir dir;
         writeFile(dir.filePath("mine.txt"), "ox\n");
-        const std::map<QString, QString> animals = {
-            {"en", "Animals"}, {"fr", "Animaux"}, {"de", "Tiere"}, {"es", "Animales"}};
+        const std::map<QString, QString> animals = {{"en", "Animals"},
+                                                    {"fr", "Animaux"},
+                                                    {"de", "Tiere"},
+                                                    {"es", "Animales"},
+                                                    {"nl", "Dieren"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
