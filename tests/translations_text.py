@@ -124,6 +124,16 @@ def typography(language, text):
             faults.append("a space before «:», «;», «!» or «?»")
         if re.search(r"(\d|%\d) (MiB|bytes?)\b", text):
             faults.append("a breaking space between a number and its unit")
+    elif language == "nl":
+        if any(mark in text for mark in "\"'„«»"):
+            faults.append("quotation marks other than “…”, or a straight apostrophe")
+        if text.count("“") != text.count("”"):
+            faults.append("“ and ” do not pair")
+        # French spaces its punctuation; Dutch never does.
+        if re.search(r"\s[:;!?]", text):
+            faults.append("a space before «:», «;», «!» or «?»")
+        if re.search(r"(%\d|\d) (MiB|bytes?)\b", text):
+            faults.append("an ordinary space between a number and its unit")
     return faults
 
 

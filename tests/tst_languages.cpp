@@ -2,8 +2,8 @@
 // AGAIN, the box of a loss and of a list with no word, a line on standard error, --help, Qt's own
 // texts, the list a player of that language meets first, and the list they chose, at the next
 // run. Run once for each language the environment names (LANGUAGE, LC_ALL, LC_MESSAGES, LANG,
-// the first of them set deciding): French, German and Spanish, a language the game does not
-// speak (English), and C (English, exactly as ever).
+// the first of them set deciding): French, German, Spanish and Dutch, a language the game does
+// not speak (English), and C (English, exactly as ever).
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -131,6 +131,21 @@ const Texts kTexts[] = {
       "X: 1 letra revelada, 0 a descobrir"},
      "Cancelar",
      "Procurar em:",
+    {"nl",
+     {"Nieuw spel", "Woordenlijst openen…", "Categorieën", "Hint tonen", "Een woord laten raden…",
+      "Statistieken", "Over Scrivlet", "Afsluiten"},
+     "OPNIEUW",
+     "GAME OVER, JE HEBT VERLOREN, JE BAKT ER NIKS VAN, DOEI DOEI, SUKKEL",
+     "De woordenlijst ",
+     "scrivlet: 1 regel in ",
+     "het bestand is 95,4\u00a0MiB, groter dan de toegestane 64\u00a0MiB",
+     "Gebruik:",
+     "built-in",
+     "English, medium",
+     {"een nieuw woord van 2 letters", "O: 1 letter onthuld, nog 1 te raden",
+      "X: 1 letter onthuld, nog 0 te raden"},
+     "Annuleren",
+     "Zoeken in:",
      "OK",
      "Ctrl+O"},
     {"en",
@@ -170,6 +185,7 @@ const Texts& texts() {
     }
     return std::end(kTexts)[-1];  // English's, the last
     return kTexts[std::size(kTexts) - 1];
+    return kTexts[std::size(kTexts) - 1];  // English, the last row
 }
 
 // Standard output or error, kept while it lives.
@@ -541,6 +557,7 @@ private Q_SLOTS:
                                                     {"de", "Tiere"},
                                                     {"es", "Animales"},
                                                     {"pt", "Animais"}};
+                                                    {"nl", "Dieren"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
