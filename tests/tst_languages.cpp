@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -100,6 +101,22 @@ const Texts kTexts[] = {
      "Ver en:",
      "Aceptar",
      "Control+O"},
+    {"pl",
+     {"Nowa gra", "Otwórz listę słów…", "Kategorie", "Pokaż podpowiedź",
+      "Słowo dla drugiego gracza…", "Statystyki", "O programie Scrivlet", "Zakończ"},
+     "OD NOWA",
+     "KONIEC GRY, PRZEGRYWASZ, CIENIAS Z CIEBIE, NARA, LESZCZU",
+     "Lista słów ",
+     "scrivlet: pominięto 1 wiersz w pliku ",
+     "plik ma 95,4\u00a0MiB, więcej niż dozwolone 64\u00a0MiB",
+     "Składnia:",
+     "built-in",
+     "English, medium",
+     {"nowe słowo, 2 litery", "O: odkryto 1 literę, została 1", "X: odkryto 1 literę, zostało 0"},
+     "Anuluj",
+     "Szukaj w:",
+     "OK",
+     "Ctrl+O"},
     {"en",
      {"New game", "Open word list…", "Categories", "Show the hint", "A word for a friend…",
       "Statistics", "About Scrivlet", "Quit"},
@@ -120,7 +137,7 @@ const Texts kTexts[] = {
 
 // The row of the language this run is in: of the first variable set of LANGUAGE, LC_ALL,
 // LC_MESSAGES and LANG, the first language the game speaks (LANGUAGE may name several, in the
-// player's order: "ja:fr" is French); English for any other language, and for C.
+// player's order: "ja:fr" is French); English, the last row, for any other language, and for C.
 const Texts& texts() {
     QByteArray asked;
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -135,7 +152,7 @@ const Texts& texts() {
             }
         }
     }
-    return kTexts[3];
+    return kTexts[std::size(kTexts) - 1];
 }
 
 // Standard output or error, kept while it lives.
@@ -497,8 +514,11 @@ private Q_SLOTS:
     void themesOfTheLanguageThenEnglish() {
         QTemporaryDir dir;
         writeFile(dir.filePath("mine.txt"), "ox\n");
-        const std::map<QString, QString> animals = {
-            {"en", "Animals"}, {"fr", "Animaux"}, {"de", "Tiere"}, {"es", "Animales"}};
+        const std::map<QString, QString> animals = {{"en", "Animals"},
+                                                    {"fr", "Animaux"},
+                                                    {"de", "Tiere"},
+                                                    {"es", "Animales"},
+                                                    {"pl", "Zwierzęta"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
