@@ -134,6 +134,16 @@ def typography(language, text):
             faults.append("a space before «:», «;», «!» or «?»")
         if re.search(r"(%\d|\d) (MiB|bytes?)\b", text):
             faults.append("an ordinary space between a number and its unit")
+    elif language == "pl":
+        # “ is German's closing mark and English's opening one: Polish closes with ”.
+        if '"' in text or "'" in text or "“" in text:
+            faults.append("quotation marks other than „…”, or a straight apostrophe")
+        if text.count("„") != text.count("”"):
+            faults.append("„ and ” do not pair")
+        if re.search(r"\s[:;!?]", text):
+            faults.append("a space before : ; ! or ? (French spacing)")
+        if re.search(r"\S - \S", text):
+            faults.append("a hyphen used as a dash (Polish writes –)")
     return faults
 
 

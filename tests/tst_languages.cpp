@@ -146,6 +146,20 @@ const Texts kTexts[] = {
       "X: 1 letter onthuld, nog 0 te raden"},
      "Annuleren",
      "Zoeken in:",
+    {"pl",
+     {"Nowa gra", "Otwórz listę słów…", "Kategorie", "Pokaż podpowiedź",
+      "Słowo dla drugiego gracza…", "Statystyki", "O programie Scrivlet", "Zakończ"},
+     "OD NOWA",
+     "KONIEC GRY, PRZEGRYWASZ, CIENIAS Z CIEBIE, NARA, LESZCZU",
+     "Lista słów ",
+     "scrivlet: pominięto 1 wiersz w pliku ",
+     "plik ma 95,4\u00a0MiB, więcej niż dozwolone 64\u00a0MiB",
+     "Składnia:",
+     "built-in",
+     "English, medium",
+     {"nowe słowo, 2 litery", "O: odkryto 1 literę, została 1", "X: odkryto 1 literę, zostało 0"},
+     "Anuluj",
+     "Szukaj w:",
      "OK",
      "Ctrl+O"},
     {"en",
@@ -168,7 +182,7 @@ const Texts kTexts[] = {
 
 // The row of the language this run is in: of the first variable set of LANGUAGE, LC_ALL,
 // LC_MESSAGES and LANG, the first language the game speaks (LANGUAGE may name several, in the
-// player's order: "ja:fr" is French); English for any other language, and for C.
+// player's order: "ja:fr" is French); English, the last row, for any other language, and for C.
 const Texts& texts() {
     QByteArray asked;
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -186,6 +200,7 @@ const Texts& texts() {
     return std::end(kTexts)[-1];  // English's, the last
     return kTexts[std::size(kTexts) - 1];
     return kTexts[std::size(kTexts) - 1];  // English, the last row
+    return kTexts[std::size(kTexts) - 1];
 }
 
 // Standard output or error, kept while it lives.
@@ -558,6 +573,7 @@ private Q_SLOTS:
                                                     {"es", "Animales"},
                                                     {"pt", "Animais"}};
                                                     {"nl", "Dieren"}};
+                                                    {"pl", "Zwierzęta"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
