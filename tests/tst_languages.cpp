@@ -100,6 +100,22 @@ const Texts kTexts[] = {
      "Ver en:",
      "Aceptar",
      "Control+O"},
+    {"ru",
+     {"Новая игра", "Открыть список слов…", "Категории", "Показать подсказку",
+      "Загадать слово другу…", "Статистика", "О программе Scrivlet", "Выход"},
+     "ЕЩЁ РАЗ",
+     "ИГРА ОКОНЧЕНА, ТЫ В ПРОЛЁТЕ, ТЫ СЛАБАК, ЧАО-КАКАО, ЧУВАК",
+     "В списке слов ",
+     "scrivlet: пропущена 1 строка в ",
+     "размер файла 95,4\u00a0МиБ превышает допустимые 64\u00a0МиБ",
+     "Использование:",
+     "built-in",
+     "English, medium",
+     {"новое слово из 2 букв", "O: открыта 1 буква, осталась 1", "X: открыта 1 буква, осталось 0"},
+     "Отмена",
+     "Перейти к:",
+     "OK",
+     "Ctrl+O"},
     {"en",
      {"New game", "Open word list…", "Categories", "Show the hint", "A word for a friend…",
       "Statistics", "About Scrivlet", "Quit"},
@@ -135,7 +151,7 @@ const Texts& texts() {
             }
         }
     }
-    return kTexts[3];
+    return kTexts[std::size(kTexts) - 1];  // English's, the last row
 }
 
 // Standard output or error, kept while it lives.
@@ -498,7 +514,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         writeFile(dir.filePath("mine.txt"), "ox\n");
         const std::map<QString, QString> animals = {
-            {"en", "Animals"}, {"fr", "Animaux"}, {"de", "Tiere"}, {"es", "Animales"}};
+            {"en", "Animals"}, {"fr", "Animaux"}, {"de", "Tiere"}, {"es", "Animales"},
+            {"ru", "Животные"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
