@@ -144,6 +144,17 @@ def typography(language, text):
             faults.append("a space before : ; ! or ? (French spacing)")
         if re.search(r"\S - \S", text):
             faults.append("a hyphen used as a dash (Polish writes –)")
+    elif language == "ru":
+        if '"' in text or "'" in text:
+            faults.append("a straight quote or apostrophe (Russian writes «…»)")
+        if text.count("«") != text.count("»") or text.count("„") != text.count("“"):
+            faults.append("« and » (or „ and “) do not pair")
+        if "..." in text:
+            faults.append("three dots instead of …")
+        if re.search(r"(^|\s)-(\s|$)", text):
+            faults.append("a hyphen standing for a dash (Russian writes —)")
+        if re.search(r"(\d|%\d) (МиБ|КиБ|байт)|№ ", text):
+            faults.append("an ordinary space that must not break (a number and its unit, №)")
     return faults
 
 

@@ -160,6 +160,20 @@ const Texts kTexts[] = {
      {"nowe słowo, 2 litery", "O: odkryto 1 literę, została 1", "X: odkryto 1 literę, zostało 0"},
      "Anuluj",
      "Szukaj w:",
+    {"ru",
+     {"Новая игра", "Открыть список слов…", "Категории", "Показать подсказку",
+      "Загадать слово другу…", "Статистика", "О программе Scrivlet", "Выход"},
+     "ЕЩЁ РАЗ",
+     "ИГРА ОКОНЧЕНА, ТЫ В ПРОЛЁТЕ, ТЫ СЛАБАК, ЧАО-КАКАО, ЧУВАК",
+     "В списке слов ",
+     "scrivlet: пропущена 1 строка в ",
+     "размер файла 95,4\u00a0МиБ превышает допустимые 64\u00a0МиБ",
+     "Использование:",
+     "built-in",
+     "English, medium",
+     {"новое слово из 2 букв", "O: открыта 1 буква, осталась 1", "X: открыта 1 буква, осталось 0"},
+     "Отмена",
+     "Перейти к:",
      "OK",
      "Ctrl+O"},
     {"en",
@@ -201,6 +215,7 @@ const Texts& texts() {
     return kTexts[std::size(kTexts) - 1];
     return kTexts[std::size(kTexts) - 1];  // English, the last row
     return kTexts[std::size(kTexts) - 1];
+    return kTexts[std::size(kTexts) - 1];  // English's, the last row
 }
 
 // Standard output or error, kept while it lives.
@@ -574,6 +589,7 @@ private Q_SLOTS:
                                                     {"pt", "Animais"}};
                                                     {"nl", "Dieren"}};
                                                     {"pl", "Zwierzęta"}};
+            {"ru", "Животные"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
