@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -100,6 +101,23 @@ const Texts kTexts[] = {
      "Ver en:",
      "Aceptar",
      "Control+O"},
+    {"uk",
+     {"Нова гра", "Відкрити список слів…", "Категорії", "Показати підказку", "Загадати слово…",
+      "Статистика", "Про Scrivlet", "Вийти"},
+     "ЩЕ РАЗ",
+     "КІНЕЦЬ ГРИ, ТИ В ПРОГРАШІ, НУ ТИ Й СЛАБАК, ЧАО, ЧУВАЧЕ",
+     "У списку слів ",
+     "scrivlet: пропущено 1 рядок у ",
+     "файл має розмір 95,4\u00a0МіБ, що перевищує дозволені 64\u00a0МіБ",
+     "Використання:",
+     "built-in",
+     "English, medium",
+     {"нове слово з 2 літер", "O: відкрито 1 літеру, залишилася 1",
+      "X: відкрито 1 літеру, залишилося 0"},
+     "Скасувати",
+     "Перегляд в:",
+     "OK",
+     "Ctrl+O"},
     {"en",
      {"New game", "Open word list…", "Categories", "Show the hint", "A word for a friend…",
       "Statistics", "About Scrivlet", "Quit"},
@@ -135,7 +153,7 @@ const Texts& texts() {
             }
         }
     }
-    return kTexts[3];
+    return kTexts[std::size(kTexts) - 1];  // English's, the last
 }
 
 // Standard output or error, kept while it lives.
@@ -497,8 +515,11 @@ private Q_SLOTS:
     void themesOfTheLanguageThenEnglish() {
         QTemporaryDir dir;
         writeFile(dir.filePath("mine.txt"), "ox\n");
-        const std::map<QString, QString> animals = {
-            {"en", "Animals"}, {"fr", "Animaux"}, {"de", "Tiere"}, {"es", "Animales"}};
+        const std::map<QString, QString> animals = {{"en", "Animals"},
+                                                    {"fr", "Animaux"},
+                                                    {"de", "Tiere"},
+                                                    {"es", "Animales"},
+                                                    {"uk", "Тварини"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
