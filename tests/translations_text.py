@@ -155,6 +155,19 @@ def typography(language, text):
             faults.append("a hyphen standing for a dash (Russian writes —)")
         if re.search(r"(\d|%\d) (МиБ|КиБ|байт)|№ ", text):
             faults.append("an ordinary space that must not break (a number and its unit, №)")
+    elif language == "uk":
+        if '"' in text or "'" in text:
+            faults.append("a straight quote or apostrophe (Ukrainian writes «…» and ’)")
+        if text.count("«") != text.count("»"):
+            faults.append("« and » do not pair")
+        if re.search("[ёЁъЪыЫэЭ]", text):
+            faults.append("a letter Ukrainian does not have (ё, ъ, ы, э)")
+        # A Latin i, a, o, c typed for its Cyrillic twin looks right and is read wrong.
+        for word in re.findall(r"[^\W\d_]+", text):
+            if re.search("[\u0400-\u04ff]", word) and re.search("[A-Za-z]", word):
+                faults.append(f"«{word}» mixes Cyrillic and Latin letters")
+        if re.search(r"(\d|%\d) (МіБ|байт)", text):
+            faults.append("an ordinary space between a number and its unit (U+00A0 holds them)")
     return faults
 
 

@@ -174,6 +174,21 @@ const Texts kTexts[] = {
      {"новое слово из 2 букв", "O: открыта 1 буква, осталась 1", "X: открыта 1 буква, осталось 0"},
      "Отмена",
      "Перейти к:",
+    {"uk",
+     {"Нова гра", "Відкрити список слів…", "Категорії", "Показати підказку", "Загадати слово…",
+      "Статистика", "Про Scrivlet", "Вийти"},
+     "ЩЕ РАЗ",
+     "КІНЕЦЬ ГРИ, ТИ В ПРОГРАШІ, НУ ТИ Й СЛАБАК, ЧАО, ЧУВАЧЕ",
+     "У списку слів ",
+     "scrivlet: пропущено 1 рядок у ",
+     "файл має розмір 95,4\u00a0МіБ, що перевищує дозволені 64\u00a0МіБ",
+     "Використання:",
+     "built-in",
+     "English, medium",
+     {"нове слово з 2 літер", "O: відкрито 1 літеру, залишилася 1",
+      "X: відкрито 1 літеру, залишилося 0"},
+     "Скасувати",
+     "Перегляд в:",
      "OK",
      "Ctrl+O"},
     {"en",
@@ -216,6 +231,7 @@ const Texts& texts() {
     return kTexts[std::size(kTexts) - 1];  // English, the last row
     return kTexts[std::size(kTexts) - 1];
     return kTexts[std::size(kTexts) - 1];  // English's, the last row
+    return kTexts[std::size(kTexts) - 1];  // English's, the last
 }
 
 // Standard output or error, kept while it lives.
@@ -590,6 +606,7 @@ private Q_SLOTS:
                                                     {"nl", "Dieren"}};
                                                     {"pl", "Zwierzęta"}};
             {"ru", "Животные"}};
+                                                    {"uk", "Тварини"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
