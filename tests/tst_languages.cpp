@@ -100,6 +100,23 @@ const Texts kTexts[] = {
      "Ver en:",
      "Aceptar",
      "Control+O"},
+    {"el",
+     {"Νέο παιχνίδι", "Άνοιγμα λίστας λέξεων…", "Κατηγορίες", "Εμφάνιση υπόδειξης",
+      "Λέξη για έναν φίλο…", "Στατιστικά", "Σχετικά με το Scrivlet", "Έξοδος"},
+     "ΞΑΝΑ",
+     "ΤΕΛΟΣ ΤΟ ΠΑΙΧΝΙΔΙ, ΕΧΑΣΕΣ, ΕΙΣΑΙ ΓΙΑ ΤΑ ΠΑΝΙΑ, ΑΝΤΕ ΓΕΙΑ, ΦΙΛΑΡΑΚΟ",
+     "Η λίστα λέξεων ",
+     "scrivlet: παραλείφθηκε 1 γραμμή από το ",
+     "το αρχείο έχει μέγεθος 95,4\u00a0MiB, μεγαλύτερο από τα 64\u00a0MiB που επιτρέπονται",
+     "Χρήση:",
+     "built-in",
+     "English, medium",
+     {"νέα λέξη με 2 γράμματα", "O: 1 γράμμα αποκαλύφθηκε, απομένει 1",
+      "X: 1 γράμμα αποκαλύφθηκε, απομένουν 0"},
+     "Cancel",
+     "Look in:",
+     "OK",
+     "Ctrl+O"},
     {"en",
      {"New game", "Open word list…", "Categories", "Show the hint", "A word for a friend…",
       "Statistics", "About Scrivlet", "Quit"},
@@ -135,7 +152,7 @@ const Texts& texts() {
             }
         }
     }
-    return kTexts[3];
+    return kTexts[std::size(kTexts) - 1];  // English, the last row
 }
 
 // Standard output or error, kept while it lives.
@@ -498,7 +515,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         writeFile(dir.filePath("mine.txt"), "ox\n");
         const std::map<QString, QString> animals = {
-            {"en", "Animals"}, {"fr", "Animaux"}, {"de", "Tiere"}, {"es", "Animales"}};
+            {"en", "Animals"}, {"fr", "Animaux"}, {"de", "Tiere"}, {"es", "Animales"},
+            {"el", "Ζώα"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
