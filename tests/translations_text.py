@@ -168,6 +168,23 @@ def typography(language, text):
                 faults.append(f"«{word}» mixes Cyrillic and Latin letters")
         if re.search(r"(\d|%\d) (МіБ|байт)", text):
             faults.append("an ordinary space between a number and its unit (U+00A0 holds them)")
+    elif language == "el":
+        # An XML entity reference shown to the player ("&%3;") ends in a semicolon of its own.
+        text = re.sub(r"&(%\d|\w+);", r"&\1", text)
+        if "?" in text:
+            faults.append("«?», where Greek asks with «;»")
+        # Greek's «;» is its question mark: followed by a word in lower case, it stands inside a
+        # sentence as English's semicolon, which Greek writes as the ano teleia «·».
+        if any(after.islower() for after in re.findall(r"[;\u037e]\s*([^\W\d_])", text)):
+            faults.append("«;» inside a sentence, read as a question (Greek's semicolon is «·»)")
+        if '"' in text or "'" in text:
+            faults.append("a straight quote or apostrophe (Greek writes «…» and ’)")
+        if text.count("«") != text.count("»"):
+            faults.append("« and » do not pair")
+        # A word in capitals drops its accents: ΞΑΝΑ, not ΞΑΝΆ.
+        for word in re.findall(r"[^\W\d_]{2,}", text):
+            if word.isupper() and re.search("[ΆΈΉΊΌΎΏ]", word):
+                faults.append(f"an accent on a word in capitals: {word}")
     return faults
 
 

@@ -189,6 +189,21 @@ const Texts kTexts[] = {
       "X: відкрито 1 літеру, залишилося 0"},
      "Скасувати",
      "Перегляд в:",
+    {"el",
+     {"Νέο παιχνίδι", "Άνοιγμα λίστας λέξεων…", "Κατηγορίες", "Εμφάνιση υπόδειξης",
+      "Λέξη για έναν φίλο…", "Στατιστικά", "Σχετικά με το Scrivlet", "Έξοδος"},
+     "ΞΑΝΑ",
+     "ΤΕΛΟΣ ΤΟ ΠΑΙΧΝΙΔΙ, ΕΧΑΣΕΣ, ΕΙΣΑΙ ΓΙΑ ΤΑ ΠΑΝΙΑ, ΑΝΤΕ ΓΕΙΑ, ΦΙΛΑΡΑΚΟ",
+     "Η λίστα λέξεων ",
+     "scrivlet: παραλείφθηκε 1 γραμμή από το ",
+     "το αρχείο έχει μέγεθος 95,4\u00a0MiB, μεγαλύτερο από τα 64\u00a0MiB που επιτρέπονται",
+     "Χρήση:",
+     "built-in",
+     "English, medium",
+     {"νέα λέξη με 2 γράμματα", "O: 1 γράμμα αποκαλύφθηκε, απομένει 1",
+      "X: 1 γράμμα αποκαλύφθηκε, απομένουν 0"},
+     "Cancel",
+     "Look in:",
      "OK",
      "Ctrl+O"},
     {"en",
@@ -232,6 +247,7 @@ const Texts& texts() {
     return kTexts[std::size(kTexts) - 1];
     return kTexts[std::size(kTexts) - 1];  // English's, the last row
     return kTexts[std::size(kTexts) - 1];  // English's, the last
+    return kTexts[std::size(kTexts) - 1];  // English, the last row
 }
 
 // Standard output or error, kept while it lives.
@@ -607,6 +623,7 @@ private Q_SLOTS:
                                                     {"pl", "Zwierzęta"}};
             {"ru", "Животные"}};
                                                     {"uk", "Тварини"}};
+            {"el", "Ζώα"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
