@@ -102,6 +102,14 @@ def typography(language, text):
             faults.append("an exclamation without ¡")
         if '"' in text:
             faults.append("straight quotes (Spanish writes «…»)")
+    elif language == "sv":
+        # Swedish quotes with ” on both sides, an even count of them.
+        if any(mark in text for mark in "\"'„“«»‘"):
+            faults.append("quotation marks other than ”…”, or a straight apostrophe")
+        if text.count("”") % 2:
+            faults.append("a ” without its pair")
+        if re.search(rf"[ {NBSP}{NNBSP}][:;!?]", text):
+            faults.append("a space before a colon, semicolon, ! or ? (that is French)")
     return faults
 
 

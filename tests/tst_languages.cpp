@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -100,6 +101,23 @@ const Texts kTexts[] = {
      "Ver en:",
      "Aceptar",
      "Control+O"},
+    {"sv",
+     {"Nytt spel", "Öppna ordlista…", "Kategorier", "Visa ledtråden",
+      "Ge en vän ett ord att gissa…", "Statistik", "Om Scrivlet", "Avsluta"},
+     "NYTT SPEL",
+     "SLUT PÅ SPELET, DU FÖRLORADE, DU ÄR SÄMST, HA DE GÖTT, POLARN",
+     "Ordlistan ",
+     "scrivlet: hoppade över 1 rad i ",
+     "filen är 95,4\u00a0MiB, större än de tillåtna 64\u00a0MiB",
+     "Användning:",
+     "built-in",
+     "English, medium",
+     {"ett nytt ord på 2 bokstäver", "O: 1 bokstav avslöjad, 1 kvar",
+      "X: 1 bokstav avslöjad, 0 kvar"},
+     "Cancel",
+     "Look in:",
+     "OK",
+     "Ctrl+O"},
     {"en",
      {"New game", "Open word list…", "Categories", "Show the hint", "A word for a friend…",
       "Statistics", "About Scrivlet", "Quit"},
@@ -135,7 +153,7 @@ const Texts& texts() {
             }
         }
     }
-    return kTexts[3];
+    return kTexts[std::size(kTexts) - 1];
 }
 
 // Standard output or error, kept while it lives.
@@ -497,8 +515,11 @@ private Q_SLOTS:
     void themesOfTheLanguageThenEnglish() {
         QTemporaryDir dir;
         writeFile(dir.filePath("mine.txt"), "ox\n");
-        const std::map<QString, QString> animals = {
-            {"en", "Animals"}, {"fr", "Animaux"}, {"de", "Tiere"}, {"es", "Animales"}};
+        const std::map<QString, QString> animals = {{"en", "Animals"},
+                                                    {"fr", "Animaux"},
+                                                    {"de", "Tiere"},
+                                                    {"es", "Animales"},
+                                                    {"sv", "Djur"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
