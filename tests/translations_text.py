@@ -185,6 +185,14 @@ def typography(language, text):
         for word in re.findall(r"[^\W\d_]{2,}", text):
             if word.isupper() and re.search("[ΆΈΉΊΌΎΏ]", word):
                 faults.append(f"an accent on a word in capitals: {word}")
+    elif language == "sv":
+        # Swedish quotes with ” on both sides, an even count of them.
+        if any(mark in text for mark in "\"'„“«»‘"):
+            faults.append("quotation marks other than ”…”, or a straight apostrophe")
+        if text.count("”") % 2:
+            faults.append("a ” without its pair")
+        if re.search(rf"[ {NBSP}{NNBSP}][:;!?]", text):
+            faults.append("a space before a colon, semicolon, ! or ? (that is French)")
     return faults
 
 

@@ -202,6 +202,19 @@ const Texts kTexts[] = {
      "English, medium",
      {"νέα λέξη με 2 γράμματα", "O: 1 γράμμα αποκαλύφθηκε, απομένει 1",
       "X: 1 γράμμα αποκαλύφθηκε, απομένουν 0"},
+    {"sv",
+     {"Nytt spel", "Öppna ordlista…", "Kategorier", "Visa ledtråden",
+      "Ge en vän ett ord att gissa…", "Statistik", "Om Scrivlet", "Avsluta"},
+     "NYTT SPEL",
+     "SLUT PÅ SPELET, DU FÖRLORADE, DU ÄR SÄMST, HA DE GÖTT, POLARN",
+     "Ordlistan ",
+     "scrivlet: hoppade över 1 rad i ",
+     "filen är 95,4\u00a0MiB, större än de tillåtna 64\u00a0MiB",
+     "Användning:",
+     "built-in",
+     "English, medium",
+     {"ett nytt ord på 2 bokstäver", "O: 1 bokstav avslöjad, 1 kvar",
+      "X: 1 bokstav avslöjad, 0 kvar"},
      "Cancel",
      "Look in:",
      "OK",
@@ -248,6 +261,7 @@ const Texts& texts() {
     return kTexts[std::size(kTexts) - 1];  // English's, the last row
     return kTexts[std::size(kTexts) - 1];  // English's, the last
     return kTexts[std::size(kTexts) - 1];  // English, the last row
+    return kTexts[std::size(kTexts) - 1];
 }
 
 // Standard output or error, kept while it lives.
@@ -624,6 +638,7 @@ private Q_SLOTS:
             {"ru", "Животные"}};
                                                     {"uk", "Тварини"}};
             {"el", "Ζώα"}};
+                                                    {"sv", "Djur"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
