@@ -102,6 +102,12 @@ def typography(language, text):
             faults.append("an exclamation without ¡")
         if '"' in text:
             faults.append("straight quotes (Spanish writes «…»)")
+    elif language == "da":
+        if '"' in text or "'" in text or "„" in text or "“" in text:
+            faults.append("a straight quote or apostrophe, or „…“ (Danish writes »…« and ’)")
+        # Danish quotation marks point inwards: »…«, never «…».
+        if re.sub(r"[^»«]", "", text).replace("»«", ""):
+            faults.append("« and » that do not pair as »…«")
     return faults
 
 

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -100,6 +101,23 @@ const Texts kTexts[] = {
      "Ver en:",
      "Aceptar",
      "Control+O"},
+    {"da",
+     {"Nyt spil", "Åbn ordliste…", "Kategorier", "Vis ledetråden", "Et ord til en ven…",
+      "Statistik", "Om Scrivlet", "Afslut"},
+     "SPIL IGEN",
+     "SPILLET ER UDE, DU TABTE, DU SUTTER, HA’ DET, DIT FJOLS",
+     "Ordlisten ",
+     "scrivlet: 1 linje i ",
+     "filen fylder 95,4\u00a0MiB, mere end de tilladte 64\u00a0MiB",
+     "Brug:",
+     "built-in",
+     "English, medium",
+     {"et nyt ord på 2 bogstaver", "O: 1 bogstav afsløret, 1 tilbage",
+      "X: 1 bogstav afsløret, 0 tilbage"},
+     "Annuller",
+     "Kig i:",
+     "OK",
+     "Ctrl+O"},
     {"en",
      {"New game", "Open word list…", "Categories", "Show the hint", "A word for a friend…",
       "Statistics", "About Scrivlet", "Quit"},
@@ -135,7 +153,7 @@ const Texts& texts() {
             }
         }
     }
-    return kTexts[3];
+    return kTexts[std::size(kTexts) - 1];  // English, the last row
 }
 
 // Standard output or error, kept while it lives.
@@ -497,8 +515,11 @@ private Q_SLOTS:
     void themesOfTheLanguageThenEnglish() {
         QTemporaryDir dir;
         writeFile(dir.filePath("mine.txt"), "ox\n");
-        const std::map<QString, QString> animals = {
-            {"en", "Animals"}, {"fr", "Animaux"}, {"de", "Tiere"}, {"es", "Animales"}};
+        const std::map<QString, QString> animals = {{"en", "Animals"},
+                                                    {"fr", "Animaux"},
+                                                    {"de", "Tiere"},
+                                                    {"es", "Animales"},
+                                                    {"da", "Dyr"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
