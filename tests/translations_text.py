@@ -193,6 +193,12 @@ def typography(language, text):
             faults.append("a ” without its pair")
         if re.search(rf"[ {NBSP}{NNBSP}][:;!?]", text):
             faults.append("a space before a colon, semicolon, ! or ? (that is French)")
+    elif language == "da":
+        if '"' in text or "'" in text or "„" in text or "“" in text:
+            faults.append("a straight quote or apostrophe, or „…“ (Danish writes »…« and ’)")
+        # Danish quotation marks point inwards: »…«, never «…».
+        if re.sub(r"[^»«]", "", text).replace("»«", ""):
+            faults.append("« and » that do not pair as »…«")
     return faults
 
 

@@ -217,6 +217,21 @@ const Texts kTexts[] = {
       "X: 1 bokstav avslöjad, 0 kvar"},
      "Cancel",
      "Look in:",
+    {"da",
+     {"Nyt spil", "Åbn ordliste…", "Kategorier", "Vis ledetråden", "Et ord til en ven…",
+      "Statistik", "Om Scrivlet", "Afslut"},
+     "SPIL IGEN",
+     "SPILLET ER UDE, DU TABTE, DU SUTTER, HA’ DET, DIT FJOLS",
+     "Ordlisten ",
+     "scrivlet: 1 linje i ",
+     "filen fylder 95,4\u00a0MiB, mere end de tilladte 64\u00a0MiB",
+     "Brug:",
+     "built-in",
+     "English, medium",
+     {"et nyt ord på 2 bogstaver", "O: 1 bogstav afsløret, 1 tilbage",
+      "X: 1 bogstav afsløret, 0 tilbage"},
+     "Annuller",
+     "Kig i:",
      "OK",
      "Ctrl+O"},
     {"en",
@@ -262,6 +277,7 @@ const Texts& texts() {
     return kTexts[std::size(kTexts) - 1];  // English's, the last
     return kTexts[std::size(kTexts) - 1];  // English, the last row
     return kTexts[std::size(kTexts) - 1];
+    return kTexts[std::size(kTexts) - 1];  // English, the last row
 }
 
 // Standard output or error, kept while it lives.
@@ -639,6 +655,7 @@ private Q_SLOTS:
                                                     {"uk", "Тварини"}};
             {"el", "Ζώα"}};
                                                     {"sv", "Djur"}};
+                                                    {"da", "Dyr"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
