@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -135,7 +136,7 @@ const Texts& texts() {
             }
         }
     }
-    return kTexts[3];
+    return kTexts[std::size(kTexts) - 1];
 }
 
 // Standard output or error, kept while it lives.
