@@ -199,6 +199,18 @@ def typography(language, text):
         # Danish quotation marks point inwards: »…«, never «…».
         if re.sub(r"[^»«]", "", text).replace("»«", ""):
             faults.append("« and » that do not pair as »…«")
+    elif language == "ca":
+        if "'" in text or '"' in text:
+            faults.append("a straight quote or apostrophe (’ and « » are Catalan)")
+        if text.count("«") != text.count("»"):
+            faults.append("« and » do not pair")
+        # The ela geminada's middle dot, not a full stop or another dot that looks like it.
+        if re.search(r"[lL][.\u2022\u2219\u22c5\u30fb][lL]", text):
+            faults.append("an ela geminada without its middle dot (l·l)")
+        if re.search(r"[ \u00a0\u202f][:;!?]", text):
+            faults.append("a space before a colon, semicolon, ! or ? (French spacing)")
+        if "¿" in text or "¡" in text:
+            faults.append("¿ or ¡, which Catalan does not write")
     return faults
 
 

@@ -233,6 +233,22 @@ const Texts kTexts[] = {
      "Annuller",
      "Kig i:",
      "OK",
+    {"ca",
+     {"Partida nova", "Obre una llista de paraules…", "Categories", "Mostra la pista",
+      "Fes endevinar una paraula…", "Estadístiques", "Quant a Scrivlet", "Surt"},
+     "TORNA-HI",
+     "FI DEL JOC, HAS PERDUT, ETS UN PAQUET, APA, CAP A CASA, NANO!",
+     "La llista de paraules ",
+     "scrivlet: s’ha omès 1 línia de ",
+     "el fitxer ocupa 95,4\u00a0MiB i supera els 64\u00a0MiB permesos",
+     "Ús:",
+     "built-in",
+     "English, medium",
+     {"una paraula nova de 2 lletres", "O: 1 lletra descoberta, en queda 1",
+      "X: 1 lletra descoberta, en queden 0"},
+     "Cancel·la",
+     "Cerca a:",
+     "D'acord",
      "Ctrl+O"},
     {"en",
      {"New game", "Open word list…", "Categories", "Show the hint", "A word for a friend…",
@@ -278,6 +294,7 @@ const Texts& texts() {
     return kTexts[std::size(kTexts) - 1];  // English, the last row
     return kTexts[std::size(kTexts) - 1];
     return kTexts[std::size(kTexts) - 1];  // English, the last row
+    return kTexts[std::size(kTexts) - 1];
 }
 
 // Standard output or error, kept while it lives.
@@ -656,6 +673,7 @@ private Q_SLOTS:
             {"el", "Ζώα"}};
                                                     {"sv", "Djur"}};
                                                     {"da", "Dyr"}};
+                                                    {"ca", "Animals"}};
         for (const auto& [language, title] : animals) {
             writeFile(dir.filePath("share/apps/kvtml/" + language + "/animals.kvtml"),
                       "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><information><title>" +
