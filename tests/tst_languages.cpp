@@ -54,7 +54,7 @@ const Texts kTexts[] = {
      {"Nouvelle partie", "Ouvrir une liste de mots…", "Catégories", "Afficher l’indice",
       "Faire deviner un mot…", "Statistiques", "À propos de Scrivlet", "Quitter"},
      "REJOUER",
-     "PARTIE TERMINÉE, T’AS PERDU, T’ES NUL, ALLEZ, SALUT MON POTE",
+     "PARTIE TERMINÉE, T’AS PERDU, LA HONTE, CIAO LA QUICHE",
      "La liste de mots ",
      "scrivlet: 1 ligne de ",
      "le fichier fait 95,4\u00a0Mio, au-delà des 64\u00a0Mio autorisés",

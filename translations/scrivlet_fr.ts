@@ -160,7 +160,7 @@ langue.
     </message>
     <message>
         <source>it cannot be written in %1</source>
-        <translation>impossible de l’écrire dans %1</translation>
+        <translation>le fichier ne peut pas être écrit dans %1</translation>
     </message>
     <message>
         <source>every name for it is taken</source>
@@ -246,7 +246,7 @@ langue.
     </message>
     <message>
         <source>line %1, column %2: the text here is not in UTF-8, the encoding the file is read in</source>
-        <translation>ligne %1, colonne %2&#xa0;: le texte n’est pas ici en UTF-8, l’encodage utilisé pour lire le fichier</translation>
+        <translation>ligne %1, colonne %2&#xa0;: à cet endroit, le texte n’est pas en UTF-8, l’encodage dans lequel le fichier est lu</translation>
     </message>
 </context>
 <context>
@@ -292,7 +292,7 @@ langue.
     </message>
     <message>
         <source>: played from the next game on</source>
-        <translation>&#xa0;: jouée dès la prochaine partie</translation>
+        <translation>&#xa0;: en jeu dès la prochaine partie</translation>
     </message>
     <message>
         <source>Open word list</source>
@@ -300,7 +300,7 @@ langue.
     </message>
     <message>
         <source>The words of %1 are played from the next game on.</source>
-        <translation>Les mots de %1 seront joués dès la prochaine partie.</translation>
+        <translation>Les mots de %1 seront en jeu dès la prochaine partie.</translation>
     </message>
     <message>
         <source>This word list</source>
@@ -320,7 +320,7 @@ langue.
     </message>
     <message>
         <source>Winning streak</source>
-        <translation>Série de victoires</translation>
+        <translation>Série de victoires en cours</translation>
     </message>
     <message>
         <source>Best winning streak</source>
@@ -344,7 +344,7 @@ langue.
     </message>
     <message>
         <source>Forget every game played, on every word list? This cannot be undone.</source>
-        <translation>Oublier toutes les parties jouées, sur toutes les listes de mots&#x202f;? Vous ne pourrez pas revenir en arrière.</translation>
+        <translation>Effacer toutes les parties jouées, sur toutes les listes de mots&#x202f;? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -372,7 +372,7 @@ langue.
     </message>
     <message>
         <source>GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO&apos;</source>
-        <translation>PARTIE TERMINÉE, T’AS PERDU, T’ES NUL, ALLEZ, SALUT MON POTE</translation>
+        <translation>PARTIE TERMINÉE, T’AS PERDU, LA HONTE, CIAO LA QUICHE</translation>
     </message>
     <message>
         <source>YOU WIN!!!!!!!</source>
@@ -380,7 +380,7 @@ langue.
     </message>
     <message>
         <source>used</source>
-        <translation>déjà jouée</translation>
+        <translation>déjà proposée</translation>
     </message>
     <message>
         <source>letter %1 of %2, %3</source>
@@ -402,11 +402,11 @@ langue.
     </message>
     <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
-        <translation>Parmi leurs mots, on a retenu ceux qu’on emploie le plus souvent (dans les sous-titres de films, d’après les décomptes d’OpenSubtitles et d’OPUS), puis des relecteurs les ont tous relus pour s’assurer que chacun convient à toute la famille.</translation>
+        <translation>Parmi les mots de ces sources, on a retenu ceux qu’on emploie le plus souvent (dans les sous-titres de films, d’après les décomptes d’OpenSubtitles et d’OPUS), puis des relecteurs les ont vérifiés un à un pour s’assurer que chacun convient à toute la famille.</translation>
     </message>
     <message>
         <source>The word lists keep their sources&apos; licences: the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names them in full.</source>
-        <translation>Les listes de mots gardent les licences de leurs sources&#xa0;: le fichier wordlists.COPYRIGHT, installé avec la documentation du jeu, les détaille intégralement.</translation>
+        <translation>Les listes de mots conservent les licences de leurs sources&#xa0;: le fichier wordlists.COPYRIGHT, installé avec la documentation du jeu, les détaille intégralement.</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
