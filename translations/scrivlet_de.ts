@@ -141,7 +141,7 @@ deiner Sprache.
     </message>
     <message>
         <source>word list %1 in it is incomplete</source>
-        <translation>die Wortliste %1 darin ist unvollständig</translation>
+        <translation>der Eintrag für die Wortliste %1 ist unvollständig</translation>
     </message>
     <message>
         <source>cannot save the record to %1: %2</source>
@@ -218,7 +218,7 @@ deiner Sprache.
     </message>
     <message>
         <source>line %1, column %2: the file ends before its XML does</source>
-        <translation>Zeile %1, Spalte %2: die Datei endet vor dem Ende ihres XML</translation>
+        <translation>Zeile %1, Spalte %2: die Datei endet, bevor ihr XML abgeschlossen ist</translation>
     </message>
     <message>
         <source>line %1, column %2: the XML is broken here (%3)</source>
@@ -300,7 +300,7 @@ deiner Sprache.
     </message>
     <message>
         <source>The words of %1 are played from the next game on.</source>
-        <translation>Die Wörter aus %1 kommen ab dem nächsten Spiel dran.</translation>
+        <translation>Ab dem nächsten Spiel kommen die Wörter aus %1.</translation>
     </message>
     <message>
         <source>This word list</source>
@@ -364,7 +364,7 @@ deiner Sprache.
     </message>
     <message>
         <source>Words in play: %1.</source>
-        <translation>Wörter im Spiel: %1.</translation>
+        <translation>Aktuelle Wortliste: %1.</translation>
     </message>
     <message>
         <source>%1: wrong, %2 of %3</source>
@@ -372,7 +372,7 @@ deiner Sprache.
     </message>
     <message>
         <source>GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO&apos;</source>
-        <translation>AUS UND VORBEI, DU HAST VERLOREN, DU FLASCHE, MACH’S GUT, ALTER</translation>
+        <translation>AUS UND VORBEI, DU HAST VERLOREN, DU FLASCHE, HAU REIN, ALTER</translation>
     </message>
     <message>
         <source>YOU WIN!!!!!!!</source>
@@ -380,7 +380,7 @@ deiner Sprache.
     </message>
     <message>
         <source>used</source>
-        <translation>schon gespielt</translation>
+        <translation>schon geraten</translation>
     </message>
     <message>
         <source>letter %1 of %2, %3</source>
@@ -402,11 +402,11 @@ deiner Sprache.
     </message>
     <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
-        <translation>Aus ihren Wörtern wurden die gewählt, die man am häufigsten sagt (in Filmuntertiteln, wie OpenSubtitles und OPUS sie zählen), und Prüfer haben jedes gelesen, damit es für die ganze Familie passt.</translation>
+        <translation>Aus ihren Wörtern wurden die ausgewählt, die man am häufigsten sagt (in Filmuntertiteln, wie OpenSubtitles und OPUS sie zählen), und jedes davon wurde einzeln geprüft, damit es sich für die ganze Familie eignet.</translation>
     </message>
     <message>
         <source>The word lists keep their sources&apos; licences: the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names them in full.</source>
-        <translation>Die Wortlisten behalten die Lizenzen ihrer Quellen: Die Datei wordlists.COPYRIGHT, die mit der Dokumentation des Spiels installiert wird, gibt sie vollständig wieder.</translation>
+        <translation>Für die Wortlisten gelten die Lizenzen ihrer Quellen: Die Datei wordlists.COPYRIGHT, die mit der Dokumentation des Spiels installiert wird, gibt sie vollständig wieder.</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -422,8 +422,8 @@ deiner Sprache.
     <message numerus="yes">
         <source>%n left</source>
         <translation>
-            <numerusform>noch %n</numerusform>
-            <numerusform>noch %n</numerusform>
+            <numerusform>%n offen</numerusform>
+            <numerusform>%n offen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -453,7 +453,7 @@ deiner Sprache.
     </message>
     <message>
         <source>The next game plays %1.</source>
-        <translation>Das nächste Spiel nutzt die Wortliste %1.</translation>
+        <translation>Ab dem nächsten Spiel wird die Wortliste %1 verwendet.</translation>
     </message>
     <message>
         <source>Show the hint</source>
@@ -461,7 +461,7 @@ deiner Sprache.
     </message>
     <message>
         <source>A word for a friend…</source>
-        <translation>Ein Wort zum Raten geben…</translation>
+        <translation>Wort vorgeben…</translation>
     </message>
     <message>
         <source>Hint: %1</source>
@@ -469,7 +469,7 @@ deiner Sprache.
     </message>
     <message>
         <source>A word for a friend</source>
-        <translation>Ein Wort zum Raten geben</translation>
+        <translation>Wort vorgeben</translation>
     </message>
     <message>
         <source>One word of letters only, please: no spaces, digits, hyphens or letters of another alphabet.</source>
@@ -503,7 +503,7 @@ deiner Sprache.
     </message>
     <message>
         <source>The next game plays %1; New game (%2) starts one now.</source>
-        <translation>Das nächste Spiel nutzt die Wortliste %1; „Neues Spiel“ (%2) startet es sofort.</translation>
+        <translation>Ab dem nächsten Spiel wird die Wortliste %1 verwendet; mit „Neues Spiel“ (%2) geht es sofort los.</translation>
     </message>
     <message>
         <source>Categories</source>
