@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&apos;--help&apos; and &apos;--version&apos; ask for different things</source>
-        <translation>«--help» y «--version» piden cosas distintas</translation>
+        <translation>«--help» y «--version» no se pueden usar a la vez</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes nothing more: &apos;%2&apos;</source>
@@ -40,9 +40,9 @@ program.
 </source>
         <translation>Uso: scrivlet [--words ARCHIVO | ARCHIVO] [--help] [--version]
 Un juego de letras: descubre la palabra secreta antes de que el ahorcado esté
-completo. Las palabras salen de ARCHIVO, una por línea; si no, de la última
-lista elegida en el juego (%1) o, en su defecto, de la lista incorporada
-de tu idioma.
+completo. Las palabras salen de ARCHIVO, una por línea; sin él, de la última
+lista elegida en el juego (%1) o, si no hay ninguna, de la lista
+incorporada de tu idioma.
 
   --words ARCHIVO  jugar con las palabras de ARCHIVO
   -h, --help       mostrar este texto y salir
@@ -260,7 +260,7 @@ de tu idioma.
     <name>frmScrivlet</name>
     <message>
         <source>PLAY AGAIN</source>
-        <translation>OTRA PARTIDA</translation>
+        <translation>OTRA VEZ</translation>
     </message>
     <message>
         <source>Open word list…</source>
@@ -372,7 +372,7 @@ de tu idioma.
     </message>
     <message>
         <source>GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO&apos;</source>
-        <translation>FIN DEL JUEGO, HAS PERDIDO, ERES UN DESASTRE, ¡CHAO, AMIGO!</translation>
+        <translation>FIN DEL JUEGO, HAS PERDIDO, ERES MALÍSIMO, ¡CHAO, PAYASO!</translation>
     </message>
     <message>
         <source>YOU WIN!!!!!!!</source>
@@ -380,7 +380,7 @@ de tu idioma.
     </message>
     <message>
         <source>used</source>
-        <translation>ya jugada</translation>
+        <translation>ya probada</translation>
     </message>
     <message>
         <source>letter %1 of %2, %3</source>
@@ -402,7 +402,7 @@ de tu idioma.
     </message>
     <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
-        <translation>De sus palabras se eligieron las más frecuentes en el habla (en subtítulos de películas, según los recuentos de OpenSubtitles y OPUS), y unos revisores las leyeron una a una para asegurarse de que son aptas para toda la familia.</translation>
+        <translation>De sus palabras se eligieron las más frecuentes en el habla (en subtítulos de películas, según los recuentos de OpenSubtitles y OPUS), y se revisaron una a una para que sean aptas para toda la familia.</translation>
     </message>
     <message>
         <source>The word lists keep their sources&apos; licences: the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names them in full.</source>
@@ -440,14 +440,14 @@ de tu idioma.
     <message numerus="yes">
         <source>%n line(s) skipped, the first is line %1, a blank one</source>
         <translation>
-            <numerusform>Se ha omitido %n línea: la línea %1, que está vacía</numerusform>
+            <numerusform>Se ha omitido %n línea, la %1, que está vacía</numerusform>
             <numerusform>Se han omitido %n líneas; la primera es la línea %1, que está vacía</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) skipped, the first is line %1: %2</source>
         <translation>
-            <numerusform>Se ha omitido %n línea: la línea %1, %2</numerusform>
+            <numerusform>Se ha omitido %n línea, la %1: %2</numerusform>
             <numerusform>Se han omitido %n líneas; la primera es la línea %1: %2</numerusform>
         </translation>
     </message>
@@ -482,13 +482,13 @@ de tu idioma.
     <message numerus="yes">
         <source>%n word(s) skipped, the first is entry %1: %2</source>
         <translation>
-            <numerusform>Se ha omitido %n palabra: la entrada %1, %2</numerusform>
+            <numerusform>Se ha omitido %n palabra, la entrada %1: %2</numerusform>
             <numerusform>Se han omitido %n palabras; la primera es la entrada %1: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>From now on the game plays its own list, %1; choose %2 again once it can be read.</source>
-        <translation>A partir de ahora, el juego usa su propia lista, %1; vuelve a elegir %2 cuando se pueda leer.</translation>
+        <translation>A partir de ahora, el juego usa su lista incorporada, %1; vuelve a elegir %2 cuando se pueda leer.</translation>
     </message>
     <message numerus="yes">
         <source>skipped %n entry(ies) of %1 that are not one word of 1 to %2 letters; the first is entry %3</source>
@@ -503,7 +503,7 @@ de tu idioma.
     </message>
     <message>
         <source>The next game plays %1; New game (%2) starts one now.</source>
-        <translation>La próxima partida se jugará con %1; «Nueva partida» (%2) la empieza ya.</translation>
+        <translation>La próxima partida se jugará con %1; puedes empezarla ya con «Nueva partida» (%2).</translation>
     </message>
     <message>
         <source>Categories</source>
