@@ -1,5 +1,6 @@
 #include "messagebox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -43,7 +44,10 @@ void messageBox(const Form* owner, const std::string& text) {
         scaleFont(font, owner->scale());
         box.setFont(font);
     }
-    auto* ok = new QPushButton(QMessageBox::tr("OK"), &box);
+    // Worded as the standard OK button is, from Qt's own catalogue, which has it in more
+    // languages (Catalan among them) than its message box's "OK".
+    static const char* const standardOk = "OK";
+    auto* ok = new QPushButton(QCoreApplication::translate("QPlatformTheme", standardOk), &box);
     // As the box shows, its one button becomes the one Enter presses, and, being the only one,
     // the one Escape presses too.
     box.addButton(ok, QMessageBox::AcceptRole);

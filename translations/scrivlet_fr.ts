@@ -115,13 +115,6 @@ langue.
     </message>
 </context>
 <context>
-    <name>QMessageBox</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>Record</name>
     <message>
         <source>the record file %1 is damaged (%2); it is kept as %3 and a new record starts</source>

@@ -116,13 +116,6 @@ jej nie ma – z wbudowanej listy English, medium (plik words.txt obok programu)
     </message>
 </context>
 <context>
-    <name>QMessageBox</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>Record</name>
     <message>
         <source>the record file %1 is damaged (%2); it is kept as %3 and a new record starts</source>
