@@ -1,16 +1,14 @@
 #include "frmscrivlet.h"
 
 #include <algorithm>
-#include <array>
-#include <climits>
 #include <iostream>
 
 #include "game/abouttext.h"
 #include "game/builtinlists.h"
+#include "game/readingnotes.h"
 #include "game/statisticstable.h"
 #include "game/wordlist.h"
 #include "game/wordlistfile.h"
-#include "pictures/frmimages.h"
 #include "platform/dialogs.h"
 #include "platform/language.h"
 #include "platform/messagebox.h"
@@ -21,24 +19,6 @@ namespace {
 
 using platform::fill;
 using platform::translated;
-
-const frmImages& images() { return frmImages::store(); }
-
-// The gap between neighbouring tiles and buttons, in twips.
-constexpr int kGap = 30;
-
-// What the board leaves right of its last control, "PLAY AGAIN": a long word keeps it too.
-constexpr int kRightMargin = 150;
-
-// Where the letter buttons' two rows start, and how large a button is, in twips.
-constexpr int kLettersLeft = 2040;
-constexpr std::array<int, 2> kLetterRows = {240, 600};
-constexpr int kLetterWidth = 240;
-constexpr int kLetterHeight = 345;
-
-// Where the second row of a board of n letters starts: the first row has half of them, rounded
-// down.
-constexpr int secondRowStart(int n) { return n / 2; }
 
 // Marks one of the game's own boxes as open for as long as it lives.
 class Showing {
@@ -57,12 +37,7 @@ private:
 frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSource& randomSource,
                          std::optional<std::filesystem::path> named)
     : form("frmScrivlet", platform::kProgramName, {2325, 2100, 6405, 2535}),
-      picScrivlet(form, "picScrivlet", {0, 120, 1815, 2310}),
-      imgSpace(form, "imgSpace", platform::ControlArray::Role::Graphic),
-      imgLetter(form, "imgLetter", platform::ControlArray::Role::Button),
-      cmdAgain(form, "cmdAgain", translated("frmScrivlet", "PLAY AGAIN"), {4800, 1320, 1455, 495}),
-      // Between the letters and the tiles, left of "PLAY AGAIN": it covers nothing of the board.
-      lblNotice(form, "lblNotice", {2040, 1020, 2700, 960}),
+      view(form),
       catalogue(std::move(programFolder)),
       random(randomSource),
       record(settingsFile) {
@@ -80,18 +55,8 @@ frmScrivlet::frmScrivlet(std::filesystem::path programFolder, platform::RandomSo
         form.restorePlace(*place);
     }
     form.onClose([this] { record.keepWindowPlace(form.place()); });
-    imgSpace.place(0, {2160, 2040, 240, 375}, images().picBlank());
-    // The window was drawn for the English board: the first button of each of its rows is
-    // placed here, and every other button is made as a game's board needs it.
-    const Alphabet& drawn = alphabetOf("en");
-    for (std::size_t row = 0; row < kLetterRows.size(); ++row) {
-        const int k = row == 0 ? 0 : secondRowStart(drawn.size());
-        imgLetter.place(k, {kLettersLeft, kLetterRows[row], kLetterWidth, kLetterHeight},
-                        images().picLet(k));
-        imgLetter[k].setAccessibleName(drawn.letter(k));
-    }
-    imgLetter.onClick([this](int k) { imgLetter_Click(k); });
-    cmdAgain.onClick([this] { cmdAgain_Click(); });
+    view.onLetter([this](int k) { imgLetter_Click(k); });
+    view.onAgain([this] { cmdAgain_Click(); });
     form.onKey([this](const std::string& key) { Form_KeyPress(key); });
     form.addCommand(translated("frmScrivlet", "New game"), "Ctrl+N; F2",
                     [this] { mnuNew_Click(); });
@@ -139,8 +104,8 @@ bool frmScrivlet::Load() {
 }
 
 bool frmScrivlet::StartGame() {
-    cmdAgain.setVisible(false);
-    lblNotice.setText("");
+    view.showAgain(false);
+    view.setNotice("");
     if (!ReadWordList(wordListPath) && list == nullptr) {
         return false;
     }
@@ -148,131 +113,38 @@ bool frmScrivlet::StartGame() {
     // A word given for this game alone (a friend's) comes before the list's.
     secret = (once != nullptr ? *once : *list).next([this] { return random.next(); });
     once.reset();
-    board = secret.board;
-    letters.clear();
-    for (int k = 0; k < board->size(); ++k) {
-        letters.push_back(board->letter(k));
-    }
     mnuHint->setEnabled(!secret.hint.empty());
-    game = Game(secret.word, *board);
-    ShowGallows(0);
-
-    // The new tiles and buttons are placed and ordered while hidden, and shown last: a control
-    // moved or restacked while it shows has its old and new places drawn again.
-    const int n = int(game.tiles().size());
-    for (int i = 1; i < n; ++i) {
-        imgSpace.create(i);
-        imgSpace[i].setLeft(imgSpace[i - 1].left() + imgSpace[i - 1].width() + kGap);
-    }
-    for (int i = 0; i < n; ++i) {
-        ShowTile(i, images().picBlank(), translated("frmScrivlet", "blank"));
-    }
-    // A word is no use to the player unless every tile of it can be seen, nor a board unless every
-    // letter of it can.
-    const int last = std::max(n, 1) - 1;
-    form.showWidth(PlaceLetters() + kRightMargin,
-                   imgSpace[last].left() + imgSpace[last].width() + kRightMargin);
-    // New buttons also copy button 0's enabled state, which the last game left off.
-    EnableLetters(true);
-    OrderForReading();
-    for (int i = 1; i < n; ++i) {
-        imgSpace[i].setVisible(true);
-    }
-    for (int k = 0; k < int(letters.size()); ++k) {
-        imgLetter[k].setVisible(true);  // the new ones: those placed with the window show already
-    }
-    Announce(translated("frmScrivlet", "a new word of %n letter(s)", nullptr, n));
+    game = Game(secret.word, *secret.board);
+    view.showNewGame(game);
+    Announce(
+        translated("frmScrivlet", "a new word of %n letter(s)", nullptr, int(game.tiles().size())));
     return true;
-}
-
-// The alphabet's letters in two rows, as even as they can be, the second one the longer: English
-// has 13 and 13, Spanish 13 and 14, with Ñ after Z. Gives where the longer row ends.
-int frmScrivlet::PlaceLetters() {
-    const int n = int(letters.size());
-    const int firstRow = secondRowStart(n);
-    for (int k = 0; k < n; ++k) {
-        const int row = k < firstRow ? 0 : 1;
-        const int column = row == 0 ? k : k - firstRow;
-        if (!imgLetter.exists(k)) {
-            imgLetter.create(k);  // in the first row, where button 0 is
-        }
-        imgLetter[k].setTop(kLetterRows[std::size_t(row)]);
-        imgLetter[k].setLeft(kLettersLeft + column * (kLetterWidth + kGap));
-        imgLetter[k].setPicture(images().picLetter(board->letters[std::size_t(k)]));
-        imgLetter[k].setAccessibleName(letters[std::size_t(k)]);
-    }
-    return kLettersLeft + (n - firstRow) * (kLetterWidth + kGap) - kGap;
-}
-
-// Screen readers and Tab go through the board as a player looks at it: the gallows, the word
-// from left to right, the letters in the alphabet's order, then "PLAY AGAIN".
-void frmScrivlet::OrderForReading() {
-    form.startOrder();
-    picScrivlet.orderNext();
-    for (int i = 0; i < int(game.tiles().size()); ++i) {
-        imgSpace[i].orderNext();
-    }
-    lblNotice.orderNext();
-    for (int k = 0; k < int(letters.size()); ++k) {
-        imgLetter[k].orderNext();
-    }
-    cmdAgain.orderNext();
 }
 
 // Reads a list whole. A good reading replaces the words and becomes the list of later games; a
 // bad one is told and leaves everything as it was, so a game goes on with the last good words.
 bool frmScrivlet::ReadWordList(const std::filesystem::path& listPath) {
-    const std::string path = listPath.string();
     // A built-in list is in its own language's letters; any other, in those it is written in.
     const auto builtIn = catalogue.builtInAt(listPath);
     WordListFile file = readWordListFile(
         listPath, builtIn ? &alphabetOf(kBuiltInLists[*builtIn].language) : nullptr);
-    std::string problem;
-    if (!file.error.empty()) {
-        problem =
-            fill(translated("frmScrivlet", "Cannot read the word list %1: %2"), {path, file.error});
-    } else {
-        WordList& reading = file.words;
-        if (reading.skipped() > 0) {
-            // Qt's plural forms count in int; a list of more lines than that is refused anyway.
-            const int skipped = int(std::min(reading.skipped(), std::size_t(INT_MAX)));
-            // A vocabulary's lines are its entries, as the box of a list opened says too.
-            const std::string told =
-                file.vocabulary
-                    ? translated("frmScrivlet",
-                                 "skipped %n entry(ies) of %1 that are not one word of 1 to %2 "
-                                 "letters; the first is entry %3",
-                                 nullptr, skipped)
-                    : translated("frmScrivlet",
-                                 "skipped %n line(s) of %1 that are not one word of 1 to %2 "
-                                 "letters; the first is line %3",
-                                 nullptr, skipped);
-            std::cerr << "scrivlet: "
-                      << fill(told, {path, std::to_string(kMaxWordLength),
-                                     std::to_string(reading.firstSkippedLine())})
-                      << '\n';
-        }
-        if (reading.empty()) {
-            problem = fill(
-                translated(
-                    "frmScrivlet",
-                    "The word list %1 has no playable word: each line must be one word, of letters "
-                    "only"),
-                {path});
-        } else {
-            skippedNote = SkippedNote(reading, file.vocabulary);
-            const std::string name = catalogue.recordName(listPath);
-            catalogue.learnTitle(name, std::move(file.title));
-            // Dealt from the list's own deck, kept over every reading of it in this run: no word
-            // comes back until the whole list has come.
-            list = std::make_unique<ListSource>(std::move(reading), name, decks[name]);
-            wordListPath = listPath;
-            return true;
-        }
+    if (const std::string skipped = skippedLines(listPath, file); !skipped.empty()) {
+        std::cerr << "scrivlet: " << skipped << '\n';
     }
-    std::cerr << "scrivlet: " << problem << '\n';
-    Tell(unreadableNote.empty() ? problem : problem + "\n\n" + unreadableNote);
-    return false;
+    const std::string problem = readingProblem(listPath, file);
+    if (!problem.empty()) {
+        std::cerr << "scrivlet: " << problem << '\n';
+        Tell(unreadableNote.empty() ? problem : problem + "\n\n" + unreadableNote);
+        return false;
+    }
+    skippedNote = ::skippedNote(file);
+    const std::string name = catalogue.recordName(listPath);
+    catalogue.learnTitle(name, std::move(file.title));
+    // Dealt from the list's own deck, kept over every reading of it in this run: no word comes
+    // back until the whole list has come.
+    list = std::make_unique<ListSource>(std::move(file.words), name, decks[name]);
+    wordListPath = listPath;
+    return true;
 }
 
 std::string frmScrivlet::ListForPlayer() const { return catalogue.playerName(gameList); }
@@ -289,11 +161,11 @@ bool frmScrivlet::UseWordList(const std::filesystem::path& path) {
     const std::string name = catalogue.playerName(list->name());
     Announce(name + translated("frmScrivlet", ": played from the next game on"));
     // The board shows nothing of it yet: the window says what comes next, and how to have it now.
-    lblNotice.setText(
-        !game.over() ? fill(translated("frmScrivlet",
-                                       "The next game plays %1; New game (%2) starts one now."),
-                            {name, platform::shortcutText("Ctrl+N")})
-                     : fill(translated("frmScrivlet", "The next game plays %1."), {name}));
+    view.setNotice(!game.over()
+                       ? fill(translated("frmScrivlet",
+                                         "The next game plays %1; New game (%2) starts one now."),
+                              {name, platform::shortcutText("Ctrl+N")})
+                       : fill(translated("frmScrivlet", "The next game plays %1."), {name}));
     return true;
 }
 
@@ -337,31 +209,6 @@ void frmScrivlet::mnuOpen_Click() {
                  {wordListPath.string()});
         Tell(skippedNote.empty() ? took : took + "\n\n" + skippedNote);
     }
-}
-
-// What a player who chose a list needs to know of the lines it skipped: how many, and the first,
-// so that a teacher can mend it ("ice cream" is two words).
-std::string frmScrivlet::SkippedNote(const WordList& reading, bool vocabulary) {
-    if (reading.skipped() == 0) {
-        return {};
-    }
-    const int skipped = int(std::min(reading.skipped(), std::size_t(INT_MAX)));
-    const std::string line = std::to_string(reading.firstSkippedLine());
-    if (vocabulary) {
-        // Its lines are its entries; no entry is blank.
-        return fill(translated("frmScrivlet", "%n word(s) skipped, the first is entry %1: %2",
-                               nullptr, skipped),
-                    {line, reading.firstSkippedText()});
-    }
-    if (reading.firstSkippedText().empty()) {
-        return fill(
-            translated("frmScrivlet", "%n line(s) skipped, the first is line %1, a blank one",
-                       nullptr, skipped),
-            {line});
-    }
-    return fill(
-        translated("frmScrivlet", "%n line(s) skipped, the first is line %1: %2", nullptr, skipped),
-        {line, reading.firstSkippedText()});
 }
 
 // The vocabularies installed, as a submenu of lists like the built-in ones, listed when it first
@@ -442,23 +289,23 @@ void frmScrivlet::imgLetter_Click(int k) {
     if (!InPlay()) {
         return;
     }
-    const std::string& letter = letters[std::size_t(k)];
+    const std::string& letter = view.letter(k);
     const Game::Guess guess = game.guess(letter);
     switch (guess.outcome) {
         case Game::Outcome::Nothing:
             return;
         case Game::Outcome::Miss:
         case Game::Outcome::Lost:
-            ShowGallows(guess.misses);
+            view.showGallows(guess.misses);
             Announce(
                 fill(translated("frmScrivlet", "%1: wrong, %2 of %3"),
                      {letter, std::to_string(guess.misses), std::to_string(Game::kMissesToLose)}));
             if (guess.outcome == Game::Outcome::Lost) {
                 Score();  // before the box: a game closed while it shows still counts
                 Tell(translated("frmScrivlet", "GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO'"));
-                RevealWord();
-                EnableLetters(false);
-                cmdAgain.setVisible(true);
+                view.revealWord();
+                view.enableLetters(false);
+                view.showAgain(true);
             }
             break;
         case Game::Outcome::Hit:
@@ -468,39 +315,21 @@ void frmScrivlet::imgLetter_Click(int k) {
                            translated("frmScrivlet", "%n letter(s) uncovered", nullptr,
                                       int(guess.tiles.size())),
                            translated("frmScrivlet", "%n left", nullptr, game.tilesLeft())}));
-            RevealLetter(k, guess.tiles);
+            view.revealLetter(k, guess.tiles);
             if (guess.outcome == Game::Outcome::Won) {
                 // The whole word shows, and the board is done with, before the box.
                 Score();
-                EnableLetters(false);
+                view.enableLetters(false);
                 Tell(translated("frmScrivlet", "YOU WIN!!!!!!!"));
-                cmdAgain.setVisible(true);
+                view.showAgain(true);
             }
             break;
     }
-    RetireLetter(k);
-}
-
-void frmScrivlet::RevealLetter(int k, const std::vector<int>& tiles) {
-    for (int i : tiles) {
-        ShowTile(i, images().picLetter(board->letters[std::size_t(k)]), letters[std::size_t(k)]);
-    }
-}
-
-void frmScrivlet::RevealWord() {
-    int p = 0;
-    for (const std::string& each : game.tiles()) {
-        const auto k = std::find(letters.begin(), letters.end(), each) - letters.begin();
-        // Only the board's letters have pictures; anything else keeps its blank tile.
-        if (k < std::ssize(letters)) {
-            ShowTile(p, images().picLetter(board->letters[std::size_t(k)]), each);
-        }
-        ++p;
-    }
+    view.retireLetter(k);
 }
 
 void frmScrivlet::cmdAgain_Click() {
-    if (telling || !cmdAgain.visible()) {
+    if (telling || !view.againShown()) {
         return;
     }
     PlayAgain();
@@ -530,7 +359,7 @@ void frmScrivlet::mnuHint_Click() {
         return;
     }
     const std::string hint = fill(translated("frmScrivlet", "Hint: %1"), {secret.hint});
-    lblNotice.setText(hint);
+    view.setNotice(hint);
     Announce(hint);
 }
 
@@ -551,13 +380,14 @@ void frmScrivlet::mnuFriend_Click() {
         return;
     }
     GiveUp();
-    once = std::make_unique<FriendsWordSource>(board->fold(typed->word), typed->hint, *board);
+    const Alphabet& board = game.board();
+    once = std::make_unique<FriendsWordSource>(board.fold(typed->word), typed->hint, board);
     PlayAgain();
 }
 
 // Why a friend's word cannot be played on this board, in plain words; "" where it can.
 std::string frmScrivlet::FriendsWordProblem(const std::string& word) const {
-    const std::string tiles = board->fold(word);
+    const std::string tiles = game.board().fold(word);
     if (tiles.empty()) {
         return translated("frmScrivlet",
                           "One word of letters only, please: no spaces, digits, hyphens or "
@@ -571,13 +401,8 @@ std::string frmScrivlet::FriendsWordProblem(const std::string& word) const {
 }
 
 void frmScrivlet::PlayAgain() {
-    imgLetter.clear();
-    imgSpace.clear();
-    for (int k : imgLetter.placed()) {
-        imgLetter[k].setVisible(true);
-        imgLetter[k].setAccessibleDescription("");
-    }
     // Every tile of the new word, tile 0 too, is made blank as the new game starts.
+    view.clear();
     StartGame();
 }
 
@@ -587,40 +412,12 @@ void frmScrivlet::PlayAgain() {
 // letters (ä on a German board, AE) presses neither.
 void frmScrivlet::Form_KeyPress(const std::string& key) {
     if (key == "\n" || key == " ") {
-        cmdAgain.click();
+        view.pressAgain();
         return;
     }
-    const auto k = std::find(letters.begin(), letters.end(), board->fold(key)) - letters.begin();
-    if (k < std::ssize(letters)) {
-        imgLetter.click(int(k));
+    if (const int k = view.buttonOf(game.board().fold(key)); k >= 0) {
+        view.pressLetter(k);
     }
-}
-
-void frmScrivlet::EnableLetters(bool enabled) {
-    for (int k = 0; k < int(letters.size()); ++k) {
-        imgLetter[k].setEnabled(enabled);
-    }
-}
-
-void frmScrivlet::RetireLetter(int k) {
-    imgLetter[k].setEnabled(false);
-    imgLetter[k].setVisible(false);
-    imgLetter[k].setAccessibleDescription(translated("frmScrivlet", "used"));
-}
-
-// Tiles and the gallows tell a screen reader what they show as their pictures change.
-void frmScrivlet::ShowTile(int i, const platform::Picture& picture, const std::string& shows) {
-    imgSpace[i].setPicture(picture);
-    imgSpace[i].setAccessibleName(
-        fill(translated("frmScrivlet", "letter %1 of %2, %3"),
-             {std::to_string(i + 1), std::to_string(game.tiles().size()), shows}));
-}
-
-void frmScrivlet::ShowGallows(int stage) {
-    picScrivlet.setPicture(images().picHang(stage));
-    picScrivlet.setAccessibleName(
-        fill(translated("frmScrivlet", "gallows, %n of %1 wrong guesses", nullptr, stage),
-             {std::to_string(Game::kMissesToLose)}));
 }
 
 // A modal box keeps the mouse and keys off the board, but not assistive technology, which can

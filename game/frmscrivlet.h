@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/alphabet.h"
+#include "game/boardview.h"
 #include "game/catalogue.h"
 #include "game/deck.h"
 #include "game/record.h"
@@ -49,7 +50,6 @@ private:
     // The words of the game in play, as the player knows them.
     std::string ListForPlayer() const;
     bool UseWordList(const std::filesystem::path& path);
-    static std::string SkippedNote(const WordList& reading, bool vocabulary);
     void AddCategories();
     void MarkChosenList();
     void Score();
@@ -66,30 +66,16 @@ private:
     std::string FriendsWordProblem(const std::string& word) const;
     void GiveUp();
     void PlayAgain();  // clears the board and starts the next game
-    void RevealLetter(int k, const std::vector<int>& tiles);
-    void RevealWord();
     void Form_KeyPress(const std::string& key);
-    int PlaceLetters();
-    void EnableLetters(bool enabled);
-    void RetireLetter(int k);
-    void ShowTile(int i, const platform::Picture& picture, const std::string& shows);
-    void ShowGallows(int stage);
-    void OrderForReading();
     void Announce(const std::string& what);
     bool InPlay() const;
     void Tell(const std::string& message);
 
     platform::Form form;
-    platform::PictureBox picScrivlet;
-    platform::ControlArray imgSpace;
-    platform::ControlArray imgLetter;
-    platform::CommandButton cmdAgain;
-    platform::Label lblNotice;  // what the window has to say beside the game: a hint, a list chosen
+    BoardView view;  // the game in play as the window shows it
 
-    const Alphabet* board = &alphabetOf("en");  // the letters of the game in play
-    std::vector<std::string> letters;           // its buttons' letters, in order
-    Secret secret;                              // its word, hint and board, and where it came from
-    Game game;                                  // its letters tried, its misses
+    Secret secret;         // its word, hint and board, and where it came from
+    Game game;             // its letters tried, its misses
     bool telling = false;  // a message box or another of the game's boxes is open
 
     Catalogue catalogue;                          // every list there is, and their names
