@@ -105,7 +105,7 @@ const Texts kTexts[] = {
      {"Nuova partita", "Apri elenco di parole…", "Categorie", "Mostra l’indizio",
       "Fai indovinare una parola…", "Statistiche", "Informazioni su Scrivlet", "Esci"},
      "RIGIOCA",
-     "PARTITA FINITA, HAI PERSO, SEI UNA SCHIAPPA, CIAONE, BELLO",
+     "PARTITA FINITA, HAI PERSO, SEI UNA SCHIAPPA, CIAONE, POLLO",
      "L’elenco di parole ",
      "scrivlet: 1 riga di ",
      "il file occupa 95,4\u00a0MiB, oltre i 64\u00a0MiB consentiti",

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&apos;--help&apos; and &apos;--version&apos; ask for different things</source>
-        <translation>«--help» e «--version» chiedono cose diverse</translation>
+        <translation>«--help» e «--version» non si possono usare insieme</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes nothing more: &apos;%2&apos;</source>
@@ -122,7 +122,7 @@ accanto al programma.
     </message>
     <message>
         <source>the record file %1 is damaged (%2) and cannot be moved aside (%3); a new record starts</source>
-        <translation>il file delle statistiche %1 è danneggiato (%2) e non si può mettere da parte (%3); le statistiche ripartono da zero</translation>
+        <translation>il file delle statistiche %1 è danneggiato (%2) e non è possibile rinominarlo per conservarlo (%3); le statistiche ripartono da zero</translation>
     </message>
     <message>
         <source>it is not a record of this game</source>
@@ -269,7 +269,7 @@ accanto al programma.
     </message>
     <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
-        <translation>Tra le loro parole sono state scelte quelle che si dicono più spesso (nei sottotitoli dei film, secondo i conteggi di OpenSubtitles e OPUS), e dei revisori le hanno lette una per una per verificare che siano adatte a tutta la famiglia.</translation>
+        <translation>Tra le parole di queste fonti sono state scelte quelle che si dicono più spesso (nei sottotitoli dei film, secondo i conteggi di OpenSubtitles e OPUS), poi dei revisori le hanno controllate una per una per assicurarsi che siano adatte a tutta la famiglia.</translation>
     </message>
     <message>
         <source>The word lists keep their sources&apos; licences: the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names them in full.</source>
@@ -313,7 +313,7 @@ accanto al programma.
     </message>
     <message>
         <source>blank</source>
-        <translation>vuota</translation>
+        <translation>coperta</translation>
     </message>
     <message numerus="yes">
         <source>a new word of %n letter(s)</source>
@@ -403,7 +403,7 @@ accanto al programma.
     </message>
     <message>
         <source>Forget every game played, on every word list? This cannot be undone.</source>
-        <translation>Vuoi dimenticare tutte le partite giocate, con tutti gli elenchi di parole? Non potrai tornare indietro.</translation>
+        <translation>Vuoi azzerare le statistiche di tutte le partite giocate, con qualsiasi elenco di parole? L’operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -419,7 +419,7 @@ accanto al programma.
     </message>
     <message>
         <source>GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO&apos;</source>
-        <translation>PARTITA FINITA, HAI PERSO, SEI UNA SCHIAPPA, CIAONE, BELLO</translation>
+        <translation>PARTITA FINITA, HAI PERSO, SEI UNA SCHIAPPA, CIAONE, POLLO</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -461,7 +461,7 @@ accanto al programma.
     </message>
     <message>
         <source>used</source>
-        <translation>già giocata</translation>
+        <translation>già provata</translation>
     </message>
     <message>
         <source>letter %1 of %2, %3</source>
@@ -492,7 +492,7 @@ accanto al programma.
     </message>
     <message>
         <source>Winning streak</source>
-        <translation>Serie di vittorie</translation>
+        <translation>Serie di vittorie in corso</translation>
     </message>
     <message>
         <source>Best winning streak</source>
