@@ -119,7 +119,7 @@ const Texts kTexts[] = {
      "OK",
      "Ctrl+O"},
     {"pt_BR",
-     {"Nova partida", "Abrir lista de palavras…", "Categorias", "Mostrar a dica",
+     {"Nova partida", "Abrir lista de palavras…", "Categorias", "Mostrar dica",
       "Desafiar um amigo…", "Estatísticas", "Sobre o Scrivlet", "Sair"},
      "DE NOVO",
      "FIM DE JOGO, VOCÊ PERDEU, SEU PERNA DE PAU, TCHAUZINHO, MANÉ",

@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>&apos;--help&apos; and &apos;--version&apos; ask for different things</source>
-        <translation>“--help” e “--version” pedem coisas diferentes</translation>
+        <translation>“--help” e “--version” não podem ser usados juntos</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes nothing more: &apos;%2&apos;</source>
-        <translation>“%1” não aceita mais nada: “%2”</translation>
+        <translation>“%1” não aceita outros argumentos: “%2”</translation>
     </message>
     <message>
         <source>one word list at a time: &apos;%1&apos; and &apos;%2&apos;</source>
-        <translation>uma lista de palavras de cada vez: “%1” e “%2”</translation>
+        <translation>só uma lista de palavras por vez: “%1” e “%2”</translation>
     </message>
     <message>
         <source>the word list&apos;s name is empty</source>
@@ -41,12 +41,12 @@ program.
         <translation>Uso: scrivlet [--words ARQUIVO | ARQUIVO] [--help] [--version]
 Um jogo de adivinhar letras: descubra a palavra secreta antes que o boneco na
 forca fique completo. As palavras vêm de ARQUIVO, uma por linha; sem ele, da
-última lista escolhida no jogo (%1) ou, na falta dela, da lista embutida
-do seu idioma ou, se não houver uma, da lista em inglês.
+última lista escolhida no jogo (%1) ou, se não houver, da lista embutida
+do seu idioma (ou da lista em inglês, se o seu idioma não tiver uma).
 
-  --words ARQUIVO  jogar com as palavras de ARQUIVO
-  -h, --help       mostrar este texto e sair
-  -v, --version    mostrar a versão e sair
+  --words ARQUIVO  joga com as palavras de ARQUIVO
+  -h, --help       mostra este texto e sai
+  -v, --version    mostra a versão e sai
 </translation>
     </message>
 </context>
@@ -103,7 +103,7 @@ do seu idioma ou, se não houver uma, da lista em inglês.
     <name>Program</name>
     <message>
         <source>there is no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session</source>
-        <translation>não há nenhuma tela onde abrir a janela do jogo (nenhuma das variáveis DISPLAY e WAYLAND_DISPLAY está definida); inicie o jogo a partir de uma sessão da área de trabalho</translation>
+        <translation>não há nenhuma tela para abrir a janela do jogo (as variáveis DISPLAY e WAYLAND_DISPLAY não estão definidas); inicie o jogo em uma sessão gráfica</translation>
     </message>
     <message>
         <source>the default window system</source>
@@ -118,11 +118,11 @@ do seu idioma ou, se não houver uma, da lista em inglês.
     <name>Record</name>
     <message>
         <source>the record file %1 is damaged (%2); it is kept as %3 and a new record starts</source>
-        <translation>o arquivo de estatísticas %1 está danificado (%2); ele foi guardado como %3 e as estatísticas recomeçam do zero</translation>
+        <translation>o arquivo de estatísticas %1 está danificado (%2); foi renomeado para %3 e as estatísticas recomeçam do zero</translation>
     </message>
     <message>
         <source>the record file %1 is damaged (%2) and cannot be moved aside (%3); a new record starts</source>
-        <translation>o arquivo de estatísticas %1 está danificado (%2) e não pode ser movido para outro lugar (%3); as estatísticas recomeçam do zero</translation>
+        <translation>o arquivo de estatísticas %1 está danificado (%2) e não foi possível renomeá-lo (%3); as estatísticas recomeçam do zero</translation>
     </message>
     <message>
         <source>it is not a record of this game</source>
@@ -261,7 +261,7 @@ do seu idioma ou, se não houver uma, da lista em inglês.
     </message>
     <message>
         <source>Copyright (c) 2026 The Scrivlet authors. Free software under the MIT licence: use, copy, change and share it freely; it comes with no warranty.</source>
-        <translation>Copyright (c) 2026 os autores do Scrivlet. Software livre sob a licença MIT: use, copie, modifique e compartilhe à vontade; ele vem sem nenhuma garantia.</translation>
+        <translation>Copyright (c) 2026 Os autores do Scrivlet. Software livre sob a licença MIT: use, copie, modifique e compartilhe à vontade; é distribuído sem nenhuma garantia.</translation>
     </message>
     <message>
         <source>Words in play: %1.</source>
@@ -289,7 +289,7 @@ do seu idioma ou, se não houver uma, da lista em inglês.
     </message>
     <message>
         <source>Show the hint</source>
-        <translation>Mostrar a dica</translation>
+        <translation>Mostrar dica</translation>
     </message>
     <message>
         <source>A word for a friend…</source>
@@ -309,7 +309,7 @@ do seu idioma ou, se não houver uma, da lista em inglês.
     </message>
     <message>
         <source>From now on the game plays its own list, %1; choose %2 again once it can be read.</source>
-        <translation>De agora em diante, o jogo usa a sua própria lista, %1; escolha %2 de novo quando o arquivo puder ser lido.</translation>
+        <translation>De agora em diante, o jogo usa a lista embutida %1; escolha %2 de novo quando o arquivo puder ser lido.</translation>
     </message>
     <message>
         <source>blank</source>
@@ -403,7 +403,7 @@ do seu idioma ou, se não houver uma, da lista em inglês.
     </message>
     <message>
         <source>Forget every game played, on every word list? This cannot be undone.</source>
-        <translation>Esquecer todas as partidas jogadas, em todas as listas de palavras? Isso não pode ser desfeito.</translation>
+        <translation>Zerar as estatísticas de todas as listas de palavras? Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -492,7 +492,7 @@ do seu idioma ou, se não houver uma, da lista em inglês.
     </message>
     <message>
         <source>Winning streak</source>
-        <translation>Sequência de vitórias</translation>
+        <translation>Sequência atual de vitórias</translation>
     </message>
     <message>
         <source>Best winning streak</source>
