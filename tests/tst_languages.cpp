@@ -142,7 +142,7 @@ const Texts kTexts[] = {
      "GAME OVER, JE HEBT VERLOREN, JE BAKT ER NIKS VAN, DOEI DOEI, SUKKEL",
      "De woordenlijst ",
      "scrivlet: 1 regel in ",
-     "het bestand is 95,4\u00a0MiB, groter dan de toegestane 64\u00a0MiB",
+     "het bestand is 95,4\u00a0MiB groot, meer dan de toegestane 64\u00a0MiB",
      "Gebruik:",
      "built-in",
      "English, medium",

@@ -39,14 +39,14 @@ program.
   -v, --version  print the version and exit
 </source>
         <translation>Gebruik: scrivlet [--words BESTAND | BESTAND] [--help] [--version]
-Een raadspel met letters: vind het geheime woord voordat het mannetje aan de
-galg af is. De woorden komen uit BESTAND, één woord per regel; zonder BESTAND
-uit de lijst die je het laatst in het spel hebt gekozen (%1), en anders
-uit words.txt naast het programma.
+Een woordraadspel: vind het geheime woord voordat het mannetje aan de galg
+af is. De woorden komen uit BESTAND, één woord per regel; zonder BESTAND komen
+ze uit de lijst die je het laatst in het spel hebt gekozen (%1), en
+anders uit words.txt naast het programma.
 
   --words BESTAND  met de woorden uit BESTAND spelen
-  -h, --help       deze tekst tonen en afsluiten
-  -v, --version    de versie tonen en afsluiten
+  -h, --help       deze hulptekst tonen en stoppen
+  -v, --version    de versie tonen en stoppen
 </translation>
     </message>
 </context>
@@ -92,7 +92,7 @@ uit words.txt naast het programma.
     </message>
     <message>
         <source>it is %1, larger than the %2 allowed</source>
-        <translation>het bestand is %1, groter dan de toegestane %2</translation>
+        <translation>het bestand is %1 groot, meer dan de toegestane %2</translation>
     </message>
     <message>
         <source>it grew past the %1 allowed while it was read</source>
@@ -118,11 +118,11 @@ uit words.txt naast het programma.
     <name>Record</name>
     <message>
         <source>the record file %1 is damaged (%2); it is kept as %3 and a new record starts</source>
-        <translation>het statistiekenbestand %1 is beschadigd (%2); het blijft bewaard als %3 en de statistieken beginnen opnieuw</translation>
+        <translation>het statistiekenbestand %1 is beschadigd (%2); het is bewaard als %3 en de statistieken beginnen weer bij nul</translation>
     </message>
     <message>
         <source>the record file %1 is damaged (%2) and cannot be moved aside (%3); a new record starts</source>
-        <translation>het statistiekenbestand %1 is beschadigd (%2) en kan niet opzij worden gezet (%3); de statistieken beginnen opnieuw</translation>
+        <translation>het statistiekenbestand %1 is beschadigd (%2) en kan niet worden hernoemd (%3); de statistieken beginnen weer bij nul</translation>
     </message>
     <message>
         <source>it is not a record of this game</source>
@@ -130,11 +130,11 @@ uit words.txt naast het programma.
     </message>
     <message>
         <source>a count in it is not a number</source>
-        <translation>een telling erin is geen getal</translation>
+        <translation>een van de tellingen erin is geen getal</translation>
     </message>
     <message>
         <source>word list %1 in it is incomplete</source>
-        <translation>woordenlijst %1 erin is onvolledig</translation>
+        <translation>de gegevens van woordenlijst %1 zijn onvolledig</translation>
     </message>
     <message>
         <source>cannot save the record to %1: %2</source>
@@ -153,11 +153,11 @@ uit words.txt naast het programma.
     </message>
     <message>
         <source>it cannot be written in %1</source>
-        <translation>het bestand kan niet worden geschreven in %1</translation>
+        <translation>in de map %1 kan niet worden geschreven</translation>
     </message>
     <message>
         <source>every name for it is taken</source>
-        <translation>alle namen ervoor zijn al in gebruik</translation>
+        <translation>elke mogelijke nieuwe naam is al in gebruik</translation>
     </message>
 </context>
 <context>
@@ -257,23 +257,23 @@ uit words.txt naast het programma.
     </message>
     <message>
         <source>A letter-guessing game: find the secret word before the figure on the gallows is complete.</source>
-        <translation>Een raadspel met letters: vind het geheime woord voordat het mannetje aan de galg af is.</translation>
+        <translation>Een woordraadspel: vind het geheime woord voordat het mannetje aan de galg af is.</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 The Scrivlet authors. Free software under the MIT licence: use, copy, change and share it freely; it comes with no warranty.</source>
-        <translation>Copyright (c) 2026 de makers van Scrivlet. Vrije software onder de MIT-licentie: je mag het spel vrij gebruiken, kopiëren, aanpassen en delen; het komt zonder enige garantie.</translation>
+        <translation>Copyright (c) 2026 de makers van Scrivlet. Vrije software onder de MIT-licentie: je mag het spel vrij gebruiken, kopiëren, aanpassen en delen; er wordt geen enkele garantie gegeven.</translation>
     </message>
     <message>
         <source>Words in play: %1.</source>
-        <translation>Woorden in het spel: %1.</translation>
+        <translation>Woordenlijst in gebruik: %1.</translation>
     </message>
     <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
-        <translation>Uit hun woorden zijn de woorden gekozen die mensen het vaakst zeggen (in de ondertitels van films, zoals OpenSubtitles en OPUS ze tellen), en beoordelaars hebben elk woord gelezen, zodat het geschikt is voor het hele gezin.</translation>
+        <translation>Daaruit zijn de woorden gekozen die mensen het vaakst zeggen (in filmondertitels, zoals OpenSubtitles en OPUS ze tellen), en elk woord is door mensen nagelezen, zodat alles geschikt is voor het hele gezin.</translation>
     </message>
     <message>
         <source>The word lists keep their sources&apos; licences: the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names them in full.</source>
-        <translation>De woordenlijsten houden de licenties van hun bronnen: het bestand wordlists.COPYRIGHT, dat met de documentatie van het spel wordt geïnstalleerd, vermeldt ze volledig.</translation>
+        <translation>De woordenlijsten vallen onder de licenties van hun bronnen; die staan volledig in het bestand wordlists.COPYRIGHT, dat samen met de documentatie van het spel wordt geïnstalleerd.</translation>
     </message>
     <message>
         <source>PLAY AGAIN</source>
@@ -309,7 +309,7 @@ uit words.txt naast het programma.
     </message>
     <message>
         <source>From now on the game plays its own list, %1; choose %2 again once it can be read.</source>
-        <translation>Vanaf nu speel je met de ingebouwde lijst %1; kies %2 opnieuw zodra die weer te lezen is.</translation>
+        <translation>Vanaf nu speel je met de ingebouwde lijst %1; kies %2 opnieuw zodra die weer leesbaar is.</translation>
     </message>
     <message>
         <source>blank</source>
@@ -329,24 +329,24 @@ uit words.txt naast het programma.
     <message numerus="yes">
         <source>skipped %n entry(ies) of %1 that are not one word of 1 to %2 letters; the first is entry %3</source>
         <translation>
-            <numerusform>%n item in %1 overgeslagen dat geen woord van 1 tot %2 letters is: item %3</numerusform>
-            <numerusform>%n items in %1 overgeslagen die geen woord van 1 tot %2 letters zijn; het eerste is item %3</numerusform>
+            <numerusform>%n item in %1 is overgeslagen omdat het niet uit één woord van 1 tot %2 letters bestaat: item %3</numerusform>
+            <numerusform>%n items in %1 zijn overgeslagen omdat ze niet uit één woord van 1 tot %2 letters bestaan; het eerste is item %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>skipped %n line(s) of %1 that are not one word of 1 to %2 letters; the first is line %3</source>
         <translation>
-            <numerusform>%n regel in %1 overgeslagen die geen woord van 1 tot %2 letters is: regel %3</numerusform>
-            <numerusform>%n regels in %1 overgeslagen die geen woord van 1 tot %2 letters zijn; de eerste is regel %3</numerusform>
+            <numerusform>%n regel in %1 is overgeslagen omdat die niet uit één woord van 1 tot %2 letters bestaat: regel %3</numerusform>
+            <numerusform>%n regels in %1 zijn overgeslagen omdat ze niet uit één woord van 1 tot %2 letters bestaan; de eerste is regel %3</numerusform>
         </translation>
     </message>
     <message>
         <source>The word list %1 has no playable word: each line must be one word, of letters only</source>
-        <translation>De woordenlijst %1 bevat geen speelbaar woord: elke regel moet precies één woord zijn, met alleen letters</translation>
+        <translation>De woordenlijst %1 bevat geen speelbaar woord: elke regel moet precies één woord bevatten dat alleen uit letters bestaat</translation>
     </message>
     <message>
         <source>: played from the next game on</source>
-        <translation>: vanaf het volgende spel</translation>
+        <translation>: in gebruik vanaf het volgende spel</translation>
     </message>
     <message>
         <source>The next game plays %1; New game (%2) starts one now.</source>
@@ -367,7 +367,7 @@ uit words.txt naast het programma.
     <message numerus="yes">
         <source>%n word(s) skipped, the first is entry %1: %2</source>
         <translation>
-            <numerusform>%n woord overgeslagen: item %1, %2</numerusform>
+            <numerusform>%n woord overgeslagen (item %1): %2</numerusform>
             <numerusform>%n woorden overgeslagen; het eerste is item %1: %2</numerusform>
         </translation>
     </message>
@@ -375,13 +375,13 @@ uit words.txt naast het programma.
         <source>%n line(s) skipped, the first is line %1, a blank one</source>
         <translation>
             <numerusform>%n regel overgeslagen: regel %1 is leeg</numerusform>
-            <numerusform>%n regels overgeslagen; de eerste is regel %1, een lege regel</numerusform>
+            <numerusform>%n regels overgeslagen; de eerste, regel %1, is leeg</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) skipped, the first is line %1: %2</source>
         <translation>
-            <numerusform>%n regel overgeslagen: regel %1, %2</numerusform>
+            <numerusform>%n regel overgeslagen (regel %1): %2</numerusform>
             <numerusform>%n regels overgeslagen; de eerste is regel %1: %2</numerusform>
         </translation>
     </message>
@@ -453,7 +453,7 @@ uit words.txt naast het programma.
     </message>
     <message>
         <source>One word of letters only, please: no spaces, digits, hyphens or letters of another alphabet.</source>
-        <translation>Graag één woord van alleen letters: geen spaties, cijfers, streepjes of letters uit een ander alfabet.</translation>
+        <translation>Typ één woord, alleen met letters: geen spaties, cijfers, streepjes of letters uit een ander alfabet.</translation>
     </message>
     <message>
         <source>That is more than %1 letters.</source>
@@ -500,7 +500,7 @@ uit words.txt naast het programma.
     </message>
     <message>
         <source>Fewest misses in a win</source>
-        <translation>Minste fouten bij een overwinning</translation>
+        <translation>Minste fouten in een gewonnen spel</translation>
     </message>
 </context>
 </TS>
