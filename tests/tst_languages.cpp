@@ -158,7 +158,7 @@ const Texts kTexts[] = {
      "OD NOWA",
      "KONIEC GRY, PRZEGRYWASZ, CIENIAS Z CIEBIE, NARA, LESZCZU",
      "Lista słów ",
-     "scrivlet: pominięto 1 wiersz w pliku ",
+     "scrivlet: w pliku ",
      "plik ma 95,4\u00a0MiB, więcej niż dozwolone 64\u00a0MiB",
      "Składnia:",
      "built-in",

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&apos;--help&apos; and &apos;--version&apos; ask for different things</source>
-        <translation>„--help” i „--version” wykluczają się nawzajem</translation>
+        <translation>„--help” i „--version” wykluczają się wzajemnie</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes nothing more: &apos;%2&apos;</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>one word list at a time: &apos;%1&apos; and &apos;%2&apos;</source>
-        <translation>tylko jedna lista słów naraz: „%1” i „%2”</translation>
+        <translation>można podać tylko jedną listę słów, a podano „%1” i „%2”</translation>
     </message>
     <message>
         <source>the word list&apos;s name is empty</source>
@@ -42,9 +42,9 @@ program.
 Gra w zgadywanie liter: odgadnij tajne słowo, zanim ludzik na szubienicy
 zostanie narysowany do końca. Słowa pochodzą z pliku PLIK, po jednym słowie
 w wierszu; bez niego – z listy wybranej ostatnio w grze (%1), a jeśli
-jej nie ma – z wbudowanej listy English, medium (plik words.txt obok programu).
+takiej nie ma – z pliku words.txt obok programu (lista „English, medium”).
 
-  --words PLIK   słowa do gry z pliku PLIK
+  --words PLIK   gra słowami z pliku PLIK
   -h, --help     wyświetlenie tego tekstu i zakończenie
   -v, --version  wyświetlenie wersji i zakończenie
 </translation>
@@ -66,7 +66,7 @@ jej nie ma – z wbudowanej listy English, medium (plik words.txt obok programu)
     </message>
     <message>
         <source>A &amp;hint, if you like:</source>
-        <translation>Po&amp;dpowiedź, jeśli chcesz:</translation>
+        <translation>Po&amp;dpowiedź (opcjonalnie):</translation>
     </message>
     <message>
         <source>Play</source>
@@ -97,14 +97,14 @@ jej nie ma – z wbudowanej listy English, medium (plik words.txt obok programu)
     </message>
     <message>
         <source>it grew past the %1 allowed while it was read</source>
-        <translation>podczas odczytu plik urósł ponad dozwolone %1</translation>
+        <translation>podczas odczytu rozmiar pliku przekroczył dozwolone %1</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>there is no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session</source>
-        <translation>brak ekranu, na którym można otworzyć okno gry (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY); uruchom grę w sesji pulpitu</translation>
+        <translation>brak ekranu, na którym można by otworzyć okno gry (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY); uruchom grę w sesji graficznej</translation>
     </message>
     <message>
         <source>the default window system</source>
@@ -119,11 +119,11 @@ jej nie ma – z wbudowanej listy English, medium (plik words.txt obok programu)
     <name>Record</name>
     <message>
         <source>the record file %1 is damaged (%2); it is kept as %3 and a new record starts</source>
-        <translation>plik statystyk %1 jest uszkodzony (%2); zachowano go jako %3, a statystyki zaczynają się od zera</translation>
+        <translation>plik statystyk %1 jest uszkodzony (%2); zachowano go jako %3, a statystyki będą liczone od nowa</translation>
     </message>
     <message>
         <source>the record file %1 is damaged (%2) and cannot be moved aside (%3); a new record starts</source>
-        <translation>plik statystyk %1 jest uszkodzony (%2) i nie można go przenieść w inne miejsce (%3); statystyki zaczynają się od zera</translation>
+        <translation>plik statystyk %1 jest uszkodzony (%2) i nie można go zachować pod inną nazwą (%3); statystyki będą liczone od nowa</translation>
     </message>
     <message>
         <source>it is not a record of this game</source>
@@ -135,7 +135,7 @@ jej nie ma – z wbudowanej listy English, medium (plik words.txt obok programu)
     </message>
     <message>
         <source>word list %1 in it is incomplete</source>
-        <translation>lista słów nr %1 jest w nim niepełna</translation>
+        <translation>dane listy słów nr %1 są w nim niepełne</translation>
     </message>
     <message>
         <source>cannot save the record to %1: %2</source>
@@ -154,7 +154,7 @@ jej nie ma – z wbudowanej listy English, medium (plik words.txt obok programu)
     </message>
     <message>
         <source>it cannot be written in %1</source>
-        <translation>nie da się go zapisać w katalogu %1</translation>
+        <translation>nie można zapisać pliku w katalogu %1</translation>
     </message>
     <message>
         <source>every name for it is taken</source>
@@ -208,11 +208,11 @@ jej nie ma – z wbudowanej listy English, medium (plik words.txt obok programu)
     </message>
     <message>
         <source>line %1, column %2: the file goes on after its XML has ended</source>
-        <translation>wiersz %1, kolumna %2: plik ciągnie się dalej, choć jego XML już się skończył</translation>
+        <translation>wiersz %1, kolumna %2: plik ma dalszą treść po końcu danych XML</translation>
     </message>
     <message>
         <source>line %1, column %2: the file ends before its XML does</source>
-        <translation>wiersz %1, kolumna %2: plik kończy się, zanim skończy się jego XML</translation>
+        <translation>wiersz %1, kolumna %2: plik kończy się przed końcem danych XML</translation>
     </message>
     <message>
         <source>line %1, column %2: the XML is broken here (%3)</source>
@@ -240,7 +240,7 @@ jej nie ma – z wbudowanej listy English, medium (plik words.txt obok programu)
     </message>
     <message>
         <source>line %1, column %2: the text here is not in UTF-8, the encoding the file is read in</source>
-        <translation>wiersz %1, kolumna %2: tekst w tym miejscu nie jest w UTF-8, kodowaniu, w którym gra odczytuje plik</translation>
+        <translation>wiersz %1, kolumna %2: tekst w tym miejscu nie jest zapisany w UTF-8, a w tym kodowaniu gra odczytuje plik</translation>
     </message>
 </context>
 <context>
@@ -266,11 +266,11 @@ jej nie ma – z wbudowanej listy English, medium (plik words.txt obok programu)
     </message>
     <message>
         <source>Words in play: %1.</source>
-        <translation>Słowa w grze: %1.</translation>
+        <translation>Obecna lista słów: %1.</translation>
     </message>
     <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
-        <translation>Spośród ich słów wybrano te, które ludzie wypowiadają najczęściej (w napisach do filmów, według zliczeń OpenSubtitles i OPUS), a recenzenci przejrzeli każde z nich, by mieć pewność, że nadaje się dla całej rodziny.</translation>
+        <translation>Spośród ich słów wybrano te, których ludzie najczęściej używają w mowie (według napisów do filmów zliczonych przez OpenSubtitles i OPUS), a każde z nich sprawdzono, czy nadaje się dla całej rodziny.</translation>
     </message>
     <message>
         <source>The word lists keep their sources&apos; licences: the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names them in full.</source>
@@ -310,7 +310,7 @@ jej nie ma – z wbudowanej listy English, medium (plik words.txt obok programu)
     </message>
     <message>
         <source>From now on the game plays its own list, %1; choose %2 again once it can be read.</source>
-        <translation>Od teraz gra używa własnej listy %1; wybierz ponownie %2, gdy będzie można ją odczytać.</translation>
+        <translation>Od teraz gra korzysta z wbudowanej listy „%1”; gdy plik %2 znów będzie można odczytać, wybierz go ponownie.</translation>
     </message>
     <message>
         <source>blank</source>
@@ -331,17 +331,17 @@ jej nie ma – z wbudowanej listy English, medium (plik words.txt obok programu)
     <message numerus="yes">
         <source>skipped %n entry(ies) of %1 that are not one word of 1 to %2 letters; the first is entry %3</source>
         <translation>
-            <numerusform>pominięto %n wpis w pliku %1, który nie jest pojedynczym słowem o długości od 1 do %2 liter; to wpis %3</numerusform>
-            <numerusform>pominięto %n wpisy w pliku %1, które nie są pojedynczymi słowami o długości od 1 do %2 liter; pierwszy to wpis %3</numerusform>
-            <numerusform>pominięto %n wpisów w pliku %1, które nie są pojedynczymi słowami o długości od 1 do %2 liter; pierwszy to wpis %3</numerusform>
+            <numerusform>w pliku %1 pominięto %n wpis, który nie jest pojedynczym słowem o długości od 1 do %2 liter; to wpis %3</numerusform>
+            <numerusform>w pliku %1 pominięto %n wpisy, które nie są pojedynczymi słowami o długości od 1 do %2 liter; pierwszy to wpis %3</numerusform>
+            <numerusform>w pliku %1 pominięto %n wpisów, które nie są pojedynczymi słowami o długości od 1 do %2 liter; pierwszy to wpis %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>skipped %n line(s) of %1 that are not one word of 1 to %2 letters; the first is line %3</source>
         <translation>
-            <numerusform>pominięto %n wiersz w pliku %1, który nie jest pojedynczym słowem o długości od 1 do %2 liter; to wiersz %3</numerusform>
-            <numerusform>pominięto %n wiersze w pliku %1, które nie są pojedynczymi słowami o długości od 1 do %2 liter; pierwszy to wiersz %3</numerusform>
-            <numerusform>pominięto %n wierszy w pliku %1, które nie są pojedynczymi słowami o długości od 1 do %2 liter; pierwszy to wiersz %3</numerusform>
+            <numerusform>w pliku %1 pominięto %n wiersz, który nie jest pojedynczym słowem o długości od 1 do %2 liter; to wiersz %3</numerusform>
+            <numerusform>w pliku %1 pominięto %n wiersze, które nie są pojedynczymi słowami o długości od 1 do %2 liter; pierwszy to wiersz %3</numerusform>
+            <numerusform>w pliku %1 pominięto %n wierszy, które nie są pojedynczymi słowami o długości od 1 do %2 liter; pierwszy to wiersz %3</numerusform>
         </translation>
     </message>
     <message>
@@ -354,11 +354,11 @@ jej nie ma – z wbudowanej listy English, medium (plik words.txt obok programu)
     </message>
     <message>
         <source>The next game plays %1; New game (%2) starts one now.</source>
-        <translation>Następna gra użyje listy %1; „Nowa gra” (%2) rozpocznie ją od razu.</translation>
+        <translation>Następna gra użyje listy „%1”; „Nowa gra” (%2) rozpocznie ją od razu.</translation>
     </message>
     <message>
         <source>The next game plays %1.</source>
-        <translation>Następna gra użyje listy %1.</translation>
+        <translation>Następna gra użyje listy „%1”.</translation>
     </message>
     <message>
         <source>Open word list</source>
@@ -410,7 +410,7 @@ jej nie ma – z wbudowanej listy English, medium (plik words.txt obok programu)
     </message>
     <message>
         <source>Forget every game played, on every word list? This cannot be undone.</source>
-        <translation>Zapomnieć o wszystkich rozegranych grach na wszystkich listach słów? Tego nie można cofnąć.</translation>
+        <translation>Wyzerować statystyki wszystkich rozegranych gier na wszystkich listach słów? Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -502,7 +502,7 @@ jej nie ma – z wbudowanej listy English, medium (plik words.txt obok programu)
     </message>
     <message>
         <source>Winning streak</source>
-        <translation>Seria wygranych</translation>
+        <translation>Bieżąca seria wygranych</translation>
     </message>
     <message>
         <source>Best winning streak</source>
