@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&apos;--help&apos; and &apos;--version&apos; ask for different things</source>
-        <translation>«--help» и «--version» запрашивают разные вещи</translation>
+        <translation>«--help» и «--version» нельзя указывать вместе</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes nothing more: &apos;%2&apos;</source>
@@ -44,7 +44,7 @@ program.
 без него — из списка, выбранного в игре последним (%1), а если такого
 нет — из файла words.txt рядом с программой.
 
-  --words ФАЙЛ   играть словами из ФАЙЛА
+  --words ФАЙЛ   играть со словами из ФАЙЛА
   -h, --help     показать эту справку и выйти
   -v, --version  показать версию и выйти
 </translation>
@@ -66,7 +66,7 @@ program.
     </message>
     <message>
         <source>A &amp;hint, if you like:</source>
-        <translation>Под&amp;сказка, если хотите:</translation>
+        <translation>Под&amp;сказка (по желанию):</translation>
     </message>
     <message>
         <source>Play</source>
@@ -104,7 +104,7 @@ program.
     <name>Program</name>
     <message>
         <source>there is no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session</source>
-        <translation>нет экрана, на котором можно открыть окно игры (не задана ни DISPLAY, ни WAYLAND_DISPLAY); запустите игру из сеанса рабочего стола</translation>
+        <translation>нет дисплея, на котором можно открыть окно игры (не задана ни переменная DISPLAY, ни WAYLAND_DISPLAY); запустите игру из сеанса рабочего стола</translation>
     </message>
     <message>
         <source>the default window system</source>
@@ -154,7 +154,7 @@ program.
     </message>
     <message>
         <source>it cannot be written in %1</source>
-        <translation>его не удаётся записать в %1</translation>
+        <translation>файл не удаётся записать в %1</translation>
     </message>
     <message>
         <source>every name for it is taken</source>
@@ -224,7 +224,7 @@ program.
     </message>
     <message>
         <source>line %1, column %2: “&amp;%3;” stands for text kept outside the file, which the game does not read</source>
-        <translation>строка %1, столбец %2: «&amp;%3;» обозначает текст, хранящийся вне файла, а его игра не читает</translation>
+        <translation>строка %1, столбец %2: «&amp;%3;» ссылается на текст вне файла, а такой текст игра не читает</translation>
     </message>
     <message>
         <source>line %1, column %2: the XML nests deeper here than any vocabulary could</source>
@@ -247,7 +247,7 @@ program.
     <name>WordList</name>
     <message>
         <source>there is not enough memory to read it</source>
-        <translation>недостаточно памяти, чтобы его прочитать</translation>
+        <translation>недостаточно памяти</translation>
     </message>
 </context>
 <context>
@@ -270,7 +270,7 @@ program.
     </message>
     <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
-        <translation>Из этих источников отобраны слова, которые люди произносят чаще всего (в субтитрах к фильмам, по подсчётам OpenSubtitles и OPUS), а затем рецензенты прочитали каждое из них, чтобы убедиться, что оно подходит для всей семьи.</translation>
+        <translation>Из этих источников отобраны слова, которые люди чаще всего произносят (в субтитрах к фильмам, по подсчётам OpenSubtitles и OPUS), и каждое из них проверено вручную: все слова подходят для семейной игры.</translation>
     </message>
     <message>
         <source>The word lists keep their sources&apos; licences: the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names them in full.</source>
@@ -310,11 +310,11 @@ program.
     </message>
     <message>
         <source>From now on the game plays its own list, %1; choose %2 again once it can be read.</source>
-        <translation>Теперь игра берёт слова из своего встроенного списка «%1»; выберите %2 снова, когда этот файл можно будет прочитать.</translation>
+        <translation>Теперь игра берёт слова из своего встроенного списка «%1»; когда файл %2 снова можно будет прочитать, выберите его ещё раз.</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation>пусто</translation>
+        <translation>не открыта</translation>
     </message>
     <message numerus="yes">
         <source>a new word of %n letter(s)</source>
@@ -331,17 +331,17 @@ program.
     <message numerus="yes">
         <source>skipped %n entry(ies) of %1 that are not one word of 1 to %2 letters; the first is entry %3</source>
         <translation>
-            <numerusform>пропущена %n запись в %1, не являющаяся одним словом длиной от 1 до %2 букв; первая — запись %3</numerusform>
-            <numerusform>пропущены %n записи в %1, не являющиеся одним словом длиной от 1 до %2 букв; первая из них — запись %3</numerusform>
-            <numerusform>пропущено %n записей в %1, не являющихся одним словом длиной от 1 до %2 букв; первая из них — запись %3</numerusform>
+            <numerusform>пропущена %n запись в %1: каждая запись должна быть одним словом длиной от 1 до %2 букв; первая из пропущенных — запись %3</numerusform>
+            <numerusform>пропущены %n записи в %1: каждая запись должна быть одним словом длиной от 1 до %2 букв; первая из пропущенных — запись %3</numerusform>
+            <numerusform>пропущено %n записей в %1: каждая запись должна быть одним словом длиной от 1 до %2 букв; первая из пропущенных — запись %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>skipped %n line(s) of %1 that are not one word of 1 to %2 letters; the first is line %3</source>
         <translation>
-            <numerusform>пропущена %n строка в %1, не являющаяся одним словом длиной от 1 до %2 букв; первая — строка %3</numerusform>
-            <numerusform>пропущены %n строки в %1, не являющиеся одним словом длиной от 1 до %2 букв; первая из них — строка %3</numerusform>
-            <numerusform>пропущено %n строк в %1, не являющихся одним словом длиной от 1 до %2 букв; первая из них — строка %3</numerusform>
+            <numerusform>пропущена %n строка в %1: в каждой строке должно быть одно слово длиной от 1 до %2 букв; первая из пропущенных — строка %3</numerusform>
+            <numerusform>пропущены %n строки в %1: в каждой строке должно быть одно слово длиной от 1 до %2 букв; первая из пропущенных — строка %3</numerusform>
+            <numerusform>пропущено %n строк в %1: в каждой строке должно быть одно слово длиной от 1 до %2 букв; первая из пропущенных — строка %3</numerusform>
         </translation>
     </message>
     <message>
@@ -350,15 +350,15 @@ program.
     </message>
     <message>
         <source>: played from the next game on</source>
-        <translation>: будет использован со следующей игры</translation>
+        <translation>: слова из этого списка будут загадываться со следующей игры</translation>
     </message>
     <message>
         <source>The next game plays %1; New game (%2) starts one now.</source>
-        <translation>В следующей игре будут слова из списка «%1»; «Новая игра» (%2) начнёт её прямо сейчас.</translation>
+        <translation>В следующей игре&#xa0;— слова из списка «%1»; «Новая игра» (%2) начнёт её сразу.</translation>
     </message>
     <message>
         <source>The next game plays %1.</source>
-        <translation>В следующей игре будут слова из списка «%1».</translation>
+        <translation>В следующей игре&#xa0;— слова из списка «%1».</translation>
     </message>
     <message>
         <source>Open word list</source>
@@ -410,7 +410,7 @@ program.
     </message>
     <message>
         <source>Forget every game played, on every word list? This cannot be undone.</source>
-        <translation>Забыть все сыгранные игры во всех списках слов? Это действие нельзя отменить.</translation>
+        <translation>Сбросить статистику по всем спискам слов? Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -470,7 +470,7 @@ program.
     </message>
     <message>
         <source>used</source>
-        <translation>использована</translation>
+        <translation>уже названа</translation>
     </message>
     <message>
         <source>letter %1 of %2, %3</source>
