@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>&apos;--help&apos; and &apos;--version&apos; ask for different things</source>
-        <translation>«--help» і «--version» просять про різне</translation>
+        <translation>«--help» і «--version» не можна вказувати разом</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes nothing more: &apos;%2&apos;</source>
-        <translation>після «%1» нічого більше не потрібно: «%2»</translation>
+        <translation>з «%1» не можна вказувати нічого іншого: «%2»</translation>
     </message>
     <message>
         <source>one word list at a time: &apos;%1&apos; and &apos;%2&apos;</source>
-        <translation>лише один список слів водночас: «%1» і «%2»</translation>
+        <translation>вказано більше одного списку слів: «%1» і «%2»</translation>
     </message>
     <message>
         <source>the word list&apos;s name is empty</source>
@@ -41,12 +41,12 @@ program.
         <translation>Використання: scrivlet [--words ФАЙЛ | ФАЙЛ] [--help] [--version]
 Гра у вгадування літер: відгадайте таємне слово, поки на шибениці не
 домальовано чоловічка. Слова беруться з ФАЙЛА, по одному слову в рядку;
-без нього — зі списку, вибраного у грі востаннє (%1), а якщо такого
+без нього — зі списку, вибраного в грі востаннє (%1), а якщо такого
 немає, — з words.txt поруч із програмою.
 
   --words ФАЙЛ   грати словами з ФАЙЛА
-  -h, --help     показати цю довідку й вийти
-  -v, --version  показати версію й вийти
+  -h, --help     показати цю довідку і завершити роботу
+  -v, --version  показати версію і завершити роботу
 </translation>
     </message>
 </context>
@@ -97,7 +97,7 @@ program.
     </message>
     <message>
         <source>it grew past the %1 allowed while it was read</source>
-        <translation>під час читання файл перевищив дозволені %1</translation>
+        <translation>під час читання файл виріс понад дозволені %1</translation>
     </message>
 </context>
 <context>
@@ -127,7 +127,7 @@ program.
     </message>
     <message>
         <source>it is not a record of this game</source>
-        <translation>це не статистика цієї гри</translation>
+        <translation>це не файл статистики цієї гри</translation>
     </message>
     <message>
         <source>a count in it is not a number</source>
@@ -150,7 +150,7 @@ program.
     </message>
     <message>
         <source>it is not in the settings format</source>
-        <translation>файл не в форматі налаштувань</translation>
+        <translation>файл не у форматі налаштувань</translation>
     </message>
     <message>
         <source>it cannot be written in %1</source>
@@ -208,11 +208,11 @@ program.
     </message>
     <message>
         <source>line %1, column %2: the file goes on after its XML has ended</source>
-        <translation>рядок %1, стовпчик %2: файл продовжується після кінця свого XML</translation>
+        <translation>рядок %1, стовпчик %2: після кінця XML у файлі є ще текст</translation>
     </message>
     <message>
         <source>line %1, column %2: the file ends before its XML does</source>
-        <translation>рядок %1, стовпчик %2: файл закінчується раніше, ніж його XML</translation>
+        <translation>рядок %1, стовпчик %2: файл обривається раніше, ніж закінчується його XML</translation>
     </message>
     <message>
         <source>line %1, column %2: the XML is broken here (%3)</source>
@@ -224,7 +224,7 @@ program.
     </message>
     <message>
         <source>line %1, column %2: “&amp;%3;” stands for text kept outside the file, which the game does not read</source>
-        <translation>рядок %1, стовпчик %2: «&amp;%3;» посилається на текст поза файлом, якого гра не читає</translation>
+        <translation>рядок %1, стовпчик %2: «&amp;%3;» посилається на текст поза файлом, а такого тексту гра не читає</translation>
     </message>
     <message>
         <source>line %1, column %2: the XML nests deeper here than any vocabulary could</source>
@@ -240,7 +240,7 @@ program.
     </message>
     <message>
         <source>line %1, column %2: the text here is not in UTF-8, the encoding the file is read in</source>
-        <translation>рядок %1, стовпчик %2: текст тут не в UTF-8, кодуванні, у якому читається файл</translation>
+        <translation>рядок %1, стовпчик %2: текст тут не в кодуванні UTF-8, у якому гра читає файл</translation>
     </message>
 </context>
 <context>
@@ -254,7 +254,7 @@ program.
     <name>frmScrivlet</name>
     <message>
         <source>Where the words come from:</source>
-        <translation>Звідки взялися слова:</translation>
+        <translation>Джерела слів:</translation>
     </message>
     <message>
         <source>A letter-guessing game: find the secret word before the figure on the gallows is complete.</source>
@@ -262,19 +262,19 @@ program.
     </message>
     <message>
         <source>Copyright (c) 2026 The Scrivlet authors. Free software under the MIT licence: use, copy, change and share it freely; it comes with no warranty.</source>
-        <translation>Copyright (c) 2026 автори Scrivlet. Вільне програмне забезпечення за ліцензією MIT: вільно використовуйте, копіюйте, змінюйте й поширюйте його; жодних гарантій не надається.</translation>
+        <translation>Copyright (c) 2026 автори Scrivlet. Це вільне програмне забезпечення за ліцензією MIT: ви можете використовувати, копіювати, змінювати й поширювати його на свій розсуд; жодних гарантій не надається.</translation>
     </message>
     <message>
         <source>Words in play: %1.</source>
-        <translation>Слова в грі: %1.</translation>
+        <translation>Поточний список слів: %1.</translation>
     </message>
     <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
-        <translation>З їхніх слів відібрано ті, які люди вживають найчастіше (у субтитрах до фільмів, за підрахунками OpenSubtitles та OPUS), і рецензенти переглянули кожне, щоб воно годилося для всієї родини.</translation>
+        <translation>З їхніх слів відібрано ті, що люди вживають найчастіше (у субтитрах до фільмів, за підрахунками OpenSubtitles і OPUS), і кожне з них переглянули упорядники, щоб воно годилося для всієї родини.</translation>
     </message>
     <message>
         <source>The word lists keep their sources&apos; licences: the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names them in full.</source>
-        <translation>Списки слів зберігають ліцензії своїх джерел: їх повністю наведено у файлі wordlists.COPYRIGHT, що встановлюється разом із документацією гри.</translation>
+        <translation>Списки слів поширюються за ліцензіями своїх джерел; повністю їх наведено у файлі wordlists.COPYRIGHT, що встановлюється разом із документацією гри.</translation>
     </message>
     <message>
         <source>PLAY AGAIN</source>
@@ -331,7 +331,7 @@ program.
     <message numerus="yes">
         <source>skipped %n entry(ies) of %1 that are not one word of 1 to %2 letters; the first is entry %3</source>
         <translation>
-            <numerusform>пропущено %n запис у %1, що не є одним словом довжиною від 1 до %2 літер: запис %3</numerusform>
+            <numerusform>пропущено %n запис у %1, що не є одним словом довжиною від 1 до %2 літер; перший — запис %3</numerusform>
             <numerusform>пропущено %n записи у %1, що не є одним словом довжиною від 1 до %2 літер; перший — запис %3</numerusform>
             <numerusform>пропущено %n записів у %1, що не є одним словом довжиною від 1 до %2 літер; перший — запис %3</numerusform>
         </translation>
@@ -339,7 +339,7 @@ program.
     <message numerus="yes">
         <source>skipped %n line(s) of %1 that are not one word of 1 to %2 letters; the first is line %3</source>
         <translation>
-            <numerusform>пропущено %n рядок у %1, що не є одним словом довжиною від 1 до %2 літер: рядок %3</numerusform>
+            <numerusform>пропущено %n рядок у %1, що не є одним словом довжиною від 1 до %2 літер; перший — рядок %3</numerusform>
             <numerusform>пропущено %n рядки у %1, що не є одним словом довжиною від 1 до %2 літер; перший — рядок %3</numerusform>
             <numerusform>пропущено %n рядків у %1, що не є одним словом довжиною від 1 до %2 літер; перший — рядок %3</numerusform>
         </translation>
@@ -354,7 +354,7 @@ program.
     </message>
     <message>
         <source>The next game plays %1; New game (%2) starts one now.</source>
-        <translation>Наступна гра буде зі списком %1; «Нова гра» (%2) почне її просто зараз.</translation>
+        <translation>Наступна гра буде зі списком %1; щоб почати її зараз, виберіть «Нова гра» (%2).</translation>
     </message>
     <message>
         <source>The next game plays %1.</source>
@@ -371,7 +371,7 @@ program.
     <message numerus="yes">
         <source>%n word(s) skipped, the first is entry %1: %2</source>
         <translation>
-            <numerusform>Пропущено %n слово — запис %1: %2</numerusform>
+            <numerusform>Пропущено %n слово, перше — запис %1: %2</numerusform>
             <numerusform>Пропущено %n слова, перше — запис %1: %2</numerusform>
             <numerusform>Пропущено %n слів, перше — запис %1: %2</numerusform>
         </translation>
@@ -379,7 +379,7 @@ program.
     <message numerus="yes">
         <source>%n line(s) skipped, the first is line %1, a blank one</source>
         <translation>
-            <numerusform>Пропущено %n рядок — порожній рядок %1</numerusform>
+            <numerusform>Пропущено %n рядок, перший — порожній рядок %1</numerusform>
             <numerusform>Пропущено %n рядки, перший — порожній рядок %1</numerusform>
             <numerusform>Пропущено %n рядків, перший — порожній рядок %1</numerusform>
         </translation>
@@ -387,7 +387,7 @@ program.
     <message numerus="yes">
         <source>%n line(s) skipped, the first is line %1: %2</source>
         <translation>
-            <numerusform>Пропущено %n рядок — рядок %1: %2</numerusform>
+            <numerusform>Пропущено %n рядок, перший — рядок %1: %2</numerusform>
             <numerusform>Пропущено %n рядки, перший — рядок %1: %2</numerusform>
             <numerusform>Пропущено %n рядків, перший — рядок %1: %2</numerusform>
         </translation>
@@ -426,7 +426,7 @@ program.
     </message>
     <message>
         <source>GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO&apos;</source>
-        <translation>КІНЕЦЬ ГРИ, ТИ В ПРОГРАШІ, НУ ТИ Й СЛАБАК, ЧАО, ЧУВАЧЕ</translation>
+        <translation>КІНЕЦЬ ГРИ, ТИ ПРОДУВ, НУ ТИ Й СЛАБАК, ЧАО, ЧУВАЧЕ</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -502,7 +502,7 @@ program.
     </message>
     <message>
         <source>Winning streak</source>
-        <translation>Серія перемог</translation>
+        <translation>Поточна серія перемог</translation>
     </message>
     <message>
         <source>Best winning streak</source>
