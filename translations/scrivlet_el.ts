@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>one word list at a time: &apos;%1&apos; and &apos;%2&apos;</source>
-        <translation>μία λίστα λέξεων τη φορά: «%1» και «%2»</translation>
+        <translation>μόνο μία λίστα λέξεων κάθε φορά: «%1» και «%2»</translation>
     </message>
     <message>
         <source>the word list&apos;s name is empty</source>
@@ -40,9 +40,9 @@ program.
 </source>
         <translation>Χρήση: scrivlet [--words ΑΡΧΕΙΟ | ΑΡΧΕΙΟ] [--help] [--version]
 Ένα παιχνίδι με γράμματα: βρείτε τη μυστική λέξη πριν ολοκληρωθεί το ανθρωπάκι
-στην κρεμάλα. Οι λέξεις έρχονται από το ΑΡΧΕΙΟ, μία λέξη ανά γραμμή· χωρίς
+στην κρεμάλα. Οι λέξεις προέρχονται από το ΑΡΧΕΙΟ, μία λέξη ανά γραμμή· χωρίς
 αυτό, από τη λίστα που επιλέξατε τελευταία στο παιχνίδι (%1), αλλιώς
-από το words.txt δίπλα στο πρόγραμμα.
+από το words.txt στον φάκελο του προγράμματος.
 
   --words ΑΡΧΕΙΟ  παιχνίδι με τις λέξεις από το ΑΡΧΕΙΟ
   -h, --help      εμφάνιση αυτού του κειμένου και έξοδος
@@ -58,15 +58,15 @@ program.
     </message>
     <message>
         <source>The &amp;word to guess:</source>
-        <translation>Η &amp;λέξη για μάντεμα:</translation>
+        <translation>Μυστική &amp;λέξη:</translation>
     </message>
     <message>
         <source>&amp;Show the word</source>
-        <translation>&amp;Εμφάνιση της λέξης</translation>
+        <translation>&amp;Εμφάνιση λέξης</translation>
     </message>
     <message>
         <source>A &amp;hint, if you like:</source>
-        <translation>Μια &amp;υπόδειξη, αν θέλετε:</translation>
+        <translation>&amp;Υπόδειξη, αν θέλετε:</translation>
     </message>
     <message>
         <source>Play</source>
@@ -172,7 +172,7 @@ program.
     </message>
     <message>
         <source>WordNet (Princeton University) and SCOWL (Kevin Atkinson)</source>
-        <translation>WordNet (Πανεπιστήμιο Princeton) και SCOWL (Kevin Atkinson)</translation>
+        <translation>WordNet (Πανεπιστήμιο του Princeton) και SCOWL (Kevin Atkinson)</translation>
     </message>
     <message>
         <source>Français</source>
@@ -253,7 +253,7 @@ program.
     <name>frmScrivlet</name>
     <message>
         <source>Where the words come from:</source>
-        <translation>Από πού προέρχονται οι λέξεις:</translation>
+        <translation>Προέλευση των λέξεων:</translation>
     </message>
     <message>
         <source>A letter-guessing game: find the secret word before the figure on the gallows is complete.</source>
@@ -261,7 +261,7 @@ program.
     </message>
     <message>
         <source>Copyright (c) 2026 The Scrivlet authors. Free software under the MIT licence: use, copy, change and share it freely; it comes with no warranty.</source>
-        <translation>Copyright (c) 2026 οι δημιουργοί του Scrivlet. Ελεύθερο λογισμικό με την άδεια MIT: χρησιμοποιήστε το, αντιγράψτε το, αλλάξτε το και μοιραστείτε το ελεύθερα· παρέχεται χωρίς καμία εγγύηση.</translation>
+        <translation>Copyright (c) 2026 οι δημιουργοί του Scrivlet. Ελεύθερο λογισμικό υπό την άδεια MIT: χρησιμοποιήστε το, αντιγράψτε το, αλλάξτε το και μοιραστείτε το ελεύθερα· παρέχεται χωρίς καμία εγγύηση.</translation>
     </message>
     <message>
         <source>Words in play: %1.</source>
@@ -269,7 +269,7 @@ program.
     </message>
     <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
-        <translation>Από τις λέξεις τους επιλέχθηκαν όσες λέγονται πιο συχνά (στους υπότιτλους ταινιών, όπως τις μετρούν το OpenSubtitles και το OPUS), και ελεγκτές τις διάβασαν μία μία, ώστε να ταιριάζουν σε όλη την οικογένεια.</translation>
+        <translation>Από τις λέξεις αυτών των πηγών επιλέχθηκαν όσες λέγονται πιο συχνά (στους υπότιτλους ταινιών, σύμφωνα με τις μετρήσεις των OpenSubtitles και OPUS), και επιμελητές τις διάβασαν μία μία, ώστε να είναι κατάλληλες για όλη την οικογένεια.</translation>
     </message>
     <message>
         <source>The word lists keep their sources&apos; licences: the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names them in full.</source>
@@ -277,7 +277,7 @@ program.
     </message>
     <message>
         <source>PLAY AGAIN</source>
-        <translation>ΞΑΝΑ</translation>
+        <translation>ΠΑΜΕ ΠΑΛΙ</translation>
     </message>
     <message>
         <source>New game</source>
@@ -293,7 +293,7 @@ program.
     </message>
     <message>
         <source>A word for a friend…</source>
-        <translation>Λέξη για έναν φίλο…</translation>
+        <translation>Λέξη για φίλο…</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -309,7 +309,7 @@ program.
     </message>
     <message>
         <source>From now on the game plays its own list, %1; choose %2 again once it can be read.</source>
-        <translation>Από εδώ και πέρα το παιχνίδι θα παίζει με τη δική του λίστα, %1. Επιλέξτε ξανά το %2 μόλις μπορέσει να διαβαστεί.</translation>
+        <translation>Στο εξής το παιχνίδι θα χρησιμοποιεί την ενσωματωμένη του λίστα, %1. Επιλέξτε ξανά το %2 μόλις μπορεί να διαβαστεί.</translation>
     </message>
     <message>
         <source>blank</source>
@@ -346,7 +346,7 @@ program.
     </message>
     <message>
         <source>: played from the next game on</source>
-        <translation>: θα παιχτεί από το επόμενο παιχνίδι</translation>
+        <translation>: σε χρήση από το επόμενο παιχνίδι</translation>
     </message>
     <message>
         <source>The next game plays %1; New game (%2) starts one now.</source>
@@ -362,7 +362,7 @@ program.
     </message>
     <message>
         <source>The words of %1 are played from the next game on.</source>
-        <translation>Οι λέξεις του %1 θα παίζονται από το επόμενο παιχνίδι και μετά.</translation>
+        <translation>Οι λέξεις του %1 θα χρησιμοποιούνται από το επόμενο παιχνίδι και μετά.</translation>
     </message>
     <message numerus="yes">
         <source>%n word(s) skipped, the first is entry %1: %2</source>
@@ -403,7 +403,7 @@ program.
     </message>
     <message>
         <source>Forget every game played, on every word list? This cannot be undone.</source>
-        <translation>Να ξεχαστούν όλα τα παιχνίδια που παίχτηκαν, σε όλες τις λίστες λέξεων; Αυτό δεν μπορεί να αναιρεθεί.</translation>
+        <translation>Να ξεχαστούν όλα τα παιχνίδια που παίχτηκαν, σε όλες τις λίστες λέξεων; Αυτή η ενέργεια δεν μπορεί να αναιρεθεί.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -419,7 +419,7 @@ program.
     </message>
     <message>
         <source>GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO&apos;</source>
-        <translation>ΤΕΛΟΣ ΤΟ ΠΑΙΧΝΙΔΙ, ΕΧΑΣΕΣ, ΕΙΣΑΙ ΓΙΑ ΤΑ ΠΑΝΙΑ, ΑΝΤΕ ΓΕΙΑ, ΦΙΛΑΡΑΚΟ</translation>
+        <translation>ΤΕΛΟΣ ΤΟ ΠΑΙΧΝΙΔΙ, ΕΧΑΣΕΣ, ΕΙΣΑΙ ΓΙΑ ΤΑ ΠΑΝΙΑ, ΑΝΤΕ ΓΕΙΑ, ΑΣΧΕΤΕ</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -449,7 +449,7 @@ program.
     </message>
     <message>
         <source>A word for a friend</source>
-        <translation>Λέξη για έναν φίλο</translation>
+        <translation>Λέξη για φίλο</translation>
     </message>
     <message>
         <source>One word of letters only, please: no spaces, digits, hyphens or letters of another alphabet.</source>
@@ -461,7 +461,7 @@ program.
     </message>
     <message>
         <source>used</source>
-        <translation>χρησιμοποιήθηκε</translation>
+        <translation>δοκιμάστηκε ήδη</translation>
     </message>
     <message>
         <source>letter %1 of %2, %3</source>
