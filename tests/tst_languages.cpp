@@ -436,6 +436,7 @@ private Q_SLOTS:
         qputenv("XDG_DATA_DIRS", QFile::encodeName(dir.filePath("share")));
         QStringList menu, told;
         QString again, title, newGameKeys, notice;
+        double againSize = 0, boardSize = 0;
         platform::setMessageHook(
             [&](const std::string& text) { told << QString::fromStdString(text); });
         whenStarted = [&] {
@@ -466,7 +467,12 @@ private Q_SLOTS:
                             window->findChild<QWidget*>(QString("imgLetter(%1)").arg(c - 'A')),
                             Qt::LeftButton);
                     }
-                    again = window->findChild<QPushButton*>("cmdAgain")->text();
+                    const auto* button = window->findChild<QPushButton*>("cmdAgain");
+                    again = button->text();
+                    // Its caption fits at the board's own size, as English's does: never a
+                    // smaller font than the window's.
+                    againSize = button->font().pointSizeF();
+                    boardSize = window->font().pointSizeF();
                 }
                 QApplication::closeAllWindows();
             });
@@ -475,6 +481,7 @@ private Q_SLOTS:
         QCOMPARE(title, QString("Scrivlet"));
         QCOMPARE(menu, texts().menu);
         QCOMPARE(again, QString(texts().again));
+        QCOMPARE(againSize, boardSize);
         QCOMPARE(told, QStringList{texts().loss});
         QVERIFY2(notice.contains("(" + newGameKeys + ")"),
                  qPrintable(notice + " does not name " + newGameKeys));
