@@ -5,8 +5,9 @@
 
 #include "game/abouttext.h"
 #include "game/builtinlists.h"
+#include "game/friendsword.h"
 #include "game/readingnotes.h"
-#include "game/statisticstable.h"
+#include "game/statistics.h"
 #include "game/wordlist.h"
 #include "game/wordlistfile.h"
 #include "platform/dialogs.h"
@@ -243,29 +244,9 @@ void frmScrivlet::mnuList_Click(std::size_t i) {
 }
 
 void frmScrivlet::mnuStatistics_Click() {
-    if (telling) {
-        return;
-    }
-    Showing showing(telling);
-    record.refresh();
-    // Shown again after Reset… (zeroed, or as it was when the player thinks better of it).
-    for (;;) {
-        const auto rows = statisticsTable(record.of(gameList), record.total());
-        const std::string caption = translated("frmScrivlet", "Statistics");
-        if (platform::showTable(
-                form, caption, fill(translated("frmScrivlet", "Word list: %1"), {ListForPlayer()}),
-                rows,
-                {translated("frmScrivlet", "Reset…"), translated("frmScrivlet", "Close")}) != 0) {
-            return;
-        }
-        if (platform::ask(form, caption,
-                          translated("frmScrivlet",
-                                     "Forget every game played, on every word list? This cannot "
-                                     "be undone."),
-                          translated("frmScrivlet", "Reset"),
-                          translated("frmScrivlet", "Cancel"))) {
-            record.reset();
-        }
+    if (!telling) {
+        Showing showing(telling);
+        showStatistics(form, record, gameList, ListForPlayer());
     }
 }
 
@@ -369,35 +350,16 @@ void frmScrivlet::mnuFriend_Click() {
     if (telling) {
         return;
     }
-    std::optional<platform::FriendsWord> typed;
+    std::unique_ptr<WordSource> friends;
     {
         Showing showing(telling);
-        typed = platform::askFriendsWord(
-            form, translated("frmScrivlet", "A word for a friend"),
-            [this](const std::string& word) { return FriendsWordProblem(word); });
+        friends = askFriendsWord(form, game.board());
     }
-    if (!typed || !FriendsWordProblem(typed->word).empty()) {
-        return;
+    if (friends != nullptr) {
+        GiveUp();
+        once = std::move(friends);
+        PlayAgain();
     }
-    GiveUp();
-    const Alphabet& board = game.board();
-    once = std::make_unique<FriendsWordSource>(board.fold(typed->word), typed->hint, board);
-    PlayAgain();
-}
-
-// Why a friend's word cannot be played on this board, in plain words; "" where it can.
-std::string frmScrivlet::FriendsWordProblem(const std::string& word) const {
-    const std::string tiles = game.board().fold(word);
-    if (tiles.empty()) {
-        return translated("frmScrivlet",
-                          "One word of letters only, please: no spaces, digits, hyphens or "
-                          "letters of another alphabet.");
-    }
-    if (lettersOf(tiles).size() > kMaxWordLength) {
-        return fill(translated("frmScrivlet", "That is more than %1 letters."),
-                    {std::to_string(kMaxWordLength)});
-    }
-    return {};
 }
 
 void frmScrivlet::PlayAgain() {

@@ -63,7 +63,6 @@ private:
     void mnuNew_Click();
     void mnuHint_Click();
     void mnuFriend_Click();
-    std::string FriendsWordProblem(const std::string& word) const;
     void GiveUp();
     void PlayAgain();  // clears the board and starts the next game
     void Form_KeyPress(const std::string& key);
