@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>&apos;--help&apos; and &apos;--version&apos; ask for different things</source>
-        <translation>”--help” och ”--version” ber om olika saker</translation>
+        <translation>”--help” och ”--version” kan inte kombineras</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes nothing more: &apos;%2&apos;</source>
-        <translation>”%1” tar inga fler argument: ”%2”</translation>
+        <translation>”%1” kan inte kombineras med ”%2”</translation>
     </message>
     <message>
         <source>one word list at a time: &apos;%1&apos; and &apos;%2&apos;</source>
@@ -40,13 +40,13 @@ program.
 </source>
         <translation>Användning: scrivlet [--words FIL | FIL] [--help] [--version]
 Ett spel där du gissar bokstäver: hitta det hemliga ordet innan gubben i galgen
-är färdigritad. Orden hämtas från FIL, ett ord per rad; utan FIL från listan
-som senast valdes i spelet (%1), annars från words.txt bredvid
+är färdigritad. Orden hämtas från FIL, ett ord per rad. Utan FIL tas de från
+listan som senast valdes i spelet (%1), annars från words.txt bredvid
 programmet.
 
   --words FIL    spela med orden i FIL
-  -h, --help     skriv ut den här texten och avsluta
-  -v, --version  skriv ut versionen och avsluta
+  -h, --help     visa den här hjälpen och avsluta
+  -v, --version  visa versionsinformation och avsluta
 </translation>
     </message>
 </context>
@@ -92,11 +92,11 @@ programmet.
     </message>
     <message>
         <source>it is %1, larger than the %2 allowed</source>
-        <translation>filen är %1, större än de tillåtna %2</translation>
+        <translation>filen är på %1, men högst %2 är tillåtet</translation>
     </message>
     <message>
         <source>it grew past the %1 allowed while it was read</source>
-        <translation>filen växte sig större än de tillåtna %1 medan den lästes</translation>
+        <translation>filen växte till mer än de tillåtna %1 medan den lästes</translation>
     </message>
 </context>
 <context>
@@ -134,7 +134,7 @@ programmet.
     </message>
     <message>
         <source>word list %1 in it is incomplete</source>
-        <translation>ordlista %1 i den är ofullständig</translation>
+        <translation>uppgifterna om ordlista %1 i den är ofullständiga</translation>
     </message>
     <message>
         <source>cannot save the record to %1: %2</source>
@@ -153,11 +153,11 @@ programmet.
     </message>
     <message>
         <source>it cannot be written in %1</source>
-        <translation>den kan inte skrivas i %1</translation>
+        <translation>det går inte att skriva i mappen %1</translation>
     </message>
     <message>
         <source>every name for it is taken</source>
-        <translation>alla namn för den är redan upptagna</translation>
+        <translation>alla nya namn som den kan få är redan upptagna</translation>
     </message>
 </context>
 <context>
@@ -203,7 +203,7 @@ programmet.
     <name>Vocabulary</name>
     <message>
         <source>line %1, column %2: the XML runs on here far longer than any word or hint could</source>
-        <translation>rad %1, kolumn %2: XML-koden fortsätter här mycket längre än något ord eller någon ledtråd skulle kunna</translation>
+        <translation>rad %1, kolumn %2: XML-koden här är mycket längre än något ord eller någon ledtråd kan vara</translation>
     </message>
     <message>
         <source>line %1, column %2: the file goes on after its XML has ended</source>
@@ -227,7 +227,7 @@ programmet.
     </message>
     <message>
         <source>line %1, column %2: the XML nests deeper here than any vocabulary could</source>
-        <translation>rad %1, kolumn %2: XML-koden är här djupare nästlad än någon ordförrådsfil skulle kunna vara</translation>
+        <translation>rad %1, kolumn %2: XML-koden är djupare nästlad här än någon ordförrådsfil kan vara</translation>
     </message>
     <message>
         <source>the file is XML, but not a vocabulary (KVTML)</source>
@@ -239,7 +239,7 @@ programmet.
     </message>
     <message>
         <source>line %1, column %2: the text here is not in UTF-8, the encoding the file is read in</source>
-        <translation>rad %1, kolumn %2: texten här är inte i UTF-8, den teckenkodning som filen läses i</translation>
+        <translation>rad %1, kolumn %2: texten här är inte i UTF-8, den teckenkodning som filen läses med</translation>
     </message>
 </context>
 <context>
@@ -253,7 +253,7 @@ programmet.
     <name>frmScrivlet</name>
     <message>
         <source>Where the words come from:</source>
-        <translation>Varifrån orden kommer:</translation>
+        <translation>Orden kommer från:</translation>
     </message>
     <message>
         <source>A letter-guessing game: find the secret word before the figure on the gallows is complete.</source>
@@ -261,15 +261,15 @@ programmet.
     </message>
     <message>
         <source>Copyright (c) 2026 The Scrivlet authors. Free software under the MIT licence: use, copy, change and share it freely; it comes with no warranty.</source>
-        <translation>Copyright (c) 2026 Scrivlets upphovspersoner. Fri programvara under MIT-licensen: du får använda, kopiera, ändra och dela den fritt; den levereras utan några garantier.</translation>
+        <translation>Copyright (c) 2026 Scrivlets upphovspersoner. Fri programvara under MIT-licensen: du får använda, kopiera, ändra och dela den fritt; den levereras utan någon garanti.</translation>
     </message>
     <message>
         <source>Words in play: %1.</source>
-        <translation>Orden som spelas: %1.</translation>
+        <translation>Ordlistan som spelas nu: %1.</translation>
     </message>
     <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
-        <translation>Av deras ord valdes de som folk säger oftast (i filmundertexter, så som OpenSubtitles och OPUS räknar dem), och granskare har läst vartenda ett så att det passar hela familjen.</translation>
+        <translation>Ur källornas ord valdes de som folk säger oftast (i filmundertexter, enligt statistik från OpenSubtitles och OPUS), och granskare har läst vartenda ett för att se att det passar hela familjen.</translation>
     </message>
     <message>
         <source>The word lists keep their sources&apos; licences: the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names them in full.</source>
@@ -277,7 +277,7 @@ programmet.
     </message>
     <message>
         <source>PLAY AGAIN</source>
-        <translation>NYTT SPEL</translation>
+        <translation>KÖR IGEN</translation>
     </message>
     <message>
         <source>New game</source>
@@ -350,11 +350,11 @@ programmet.
     </message>
     <message>
         <source>The next game plays %1; New game (%2) starts one now.</source>
-        <translation>Nästa spel spelas med %1; ”Nytt spel” (%2) startar ett direkt.</translation>
+        <translation>Nästa spel tar orden från %1; ”Nytt spel” (%2) startar det direkt.</translation>
     </message>
     <message>
         <source>The next game plays %1.</source>
-        <translation>Nästa spel spelas med %1.</translation>
+        <translation>Nästa spel tar orden från %1.</translation>
     </message>
     <message>
         <source>Open word list</source>
@@ -368,21 +368,21 @@ programmet.
         <source>%n word(s) skipped, the first is entry %1: %2</source>
         <translation>
             <numerusform>%n ord hoppades över, post %1: %2</numerusform>
-            <numerusform>%n ord hoppades över, det första är post %1: %2</numerusform>
+            <numerusform>%n ord hoppades över; det första är post %1: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) skipped, the first is line %1, a blank one</source>
         <translation>
             <numerusform>%n rad hoppades över: rad %1, som är tom</numerusform>
-            <numerusform>%n rader hoppades över, den första är rad %1, som är tom</numerusform>
+            <numerusform>%n rader hoppades över; den första är rad %1, som är tom</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) skipped, the first is line %1: %2</source>
         <translation>
             <numerusform>%n rad hoppades över, rad %1: %2</numerusform>
-            <numerusform>%n rader hoppades över, den första är rad %1: %2</numerusform>
+            <numerusform>%n rader hoppades över; den första är rad %1: %2</numerusform>
         </translation>
     </message>
     <message>
@@ -403,7 +403,7 @@ programmet.
     </message>
     <message>
         <source>Forget every game played, on every word list? This cannot be undone.</source>
-        <translation>Vill du glömma alla spel du har spelat, med alla ordlistor? Det går inte att ångra.</translation>
+        <translation>Vill du nollställa statistiken för alla ordlistor? Det går inte att ångra.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -419,7 +419,7 @@ programmet.
     </message>
     <message>
         <source>GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO&apos;</source>
-        <translation>SLUT PÅ SPELET, DU FÖRLORADE, DU ÄR SÄMST, HA DE GÖTT, POLARN</translation>
+        <translation>SPELET ÄR SLUT, DU FÖRLORADE, DU ÄR SÄMST, HA DE, TÖNTEN</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
