@@ -40,8 +40,8 @@ program.
 </source>
         <translation>Brug: scrivlet [--words FIL | FIL] [--help] [--version]
 Et gættespil med bogstaver: Find det hemmelige ord før manden i galgen er
-tegnet færdig. Ordene kommer fra FIL, ét ord pr. linje; uden FIL fra den liste
-du sidst valgte i spillet (%1), og ellers fra words.txt ved siden af
+tegnet færdig. Ordene kommer fra FIL, ét ord pr. linje. Uden FIL bruges den
+liste du sidst valgte i spillet (%1), og ellers words.txt ved siden af
 programmet.
 
   --words FIL    spil med ordene fra FIL
@@ -153,7 +153,7 @@ programmet.
     </message>
     <message>
         <source>it cannot be written in %1</source>
-        <translation>filen kan ikke skrives i %1</translation>
+        <translation>der kan ikke skrives i mappen %1</translation>
     </message>
     <message>
         <source>every name for it is taken</source>
@@ -269,7 +269,7 @@ programmet.
     </message>
     <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
-        <translation>Fra kilderne er de ord valgt som folk siger oftest (i filmundertekster, ifølge optællinger fra OpenSubtitles og OPUS), og korrekturlæsere har gennemgået hvert eneste ord så det passer til hele familien.</translation>
+        <translation>Fra kilderne er de ord valgt som folk siger oftest (i filmundertekster, ifølge optællinger fra OpenSubtitles og OPUS), og hvert eneste ord er gennemgået for at sikre at det passer til hele familien.</translation>
     </message>
     <message>
         <source>The word lists keep their sources&apos; licences: the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names them in full.</source>
@@ -293,7 +293,7 @@ programmet.
     </message>
     <message>
         <source>A word for a friend…</source>
-        <translation>Et ord til en ven…</translation>
+        <translation>Giv en ven et ord at gætte…</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -309,7 +309,7 @@ programmet.
     </message>
     <message>
         <source>From now on the game plays its own list, %1; choose %2 again once it can be read.</source>
-        <translation>Fra nu af bruger spillet sin egen liste, %1; vælg %2 igen når den kan læses.</translation>
+        <translation>Fra nu af bruger spillet sin indbyggede liste, %1; vælg %2 igen når den kan læses.</translation>
     </message>
     <message>
         <source>blank</source>
@@ -419,7 +419,7 @@ programmet.
     </message>
     <message>
         <source>GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO&apos;</source>
-        <translation>SPILLET ER UDE, DU TABTE, DU SUTTER, HA’ DET, DIT FJOLS</translation>
+        <translation>SPILLET ER UDE, DU TABTE, DU ER FOR DÅRLIG, HEJ HEJ, DIN TABER</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -449,7 +449,7 @@ programmet.
     </message>
     <message>
         <source>A word for a friend</source>
-        <translation>Et ord til en ven</translation>
+        <translation>Giv en ven et ord at gætte</translation>
     </message>
     <message>
         <source>One word of letters only, please: no spaces, digits, hyphens or letters of another alphabet.</source>
@@ -461,7 +461,7 @@ programmet.
     </message>
     <message>
         <source>used</source>
-        <translation>allerede brugt</translation>
+        <translation>allerede gættet</translation>
     </message>
     <message>
         <source>letter %1 of %2, %3</source>
