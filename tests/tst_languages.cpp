@@ -256,7 +256,7 @@ const Texts kTexts[] = {
      {"Partida nova", "Obre una llista de paraules…", "Categories", "Mostra la pista",
       "Fes endevinar una paraula…", "Estadístiques", "Quant a Scrivlet", "Surt"},
      "TORNA-HI",
-     "FI DEL JOC, HAS PERDUT, ETS UN PAQUET, APA, CAP A CASA, NANO!",
+     "FI DEL JOC, HAS PERDUT, ETS UN PAQUET, APA, ADÉU, BABAU!",
      "La llista de paraules ",
      "scrivlet: s’ha omès 1 línia de ",
      "el fitxer ocupa 95,4\u00a0MiB i supera els 64\u00a0MiB permesos",

@@ -39,10 +39,10 @@ program.
   -v, --version  print the version and exit
 </source>
         <translation>Ús: scrivlet [--words FITXER | FITXER] [--help] [--version]
-Un joc d’endevinar lletres: descobriu la paraula secreta abans que el ninot de
-la forca quedi complet. Les paraules surten de FITXER, una per línia; sense
+Un joc d’endevinar paraules: descobriu la paraula secreta abans que el ninot
+de la forca quedi complet. Les paraules surten de FITXER, una per línia; sense
 FITXER, de l’última llista triada al joc (%1) o, si no n’hi ha cap, del
-fitxer words.txt que hi ha al costat del programa.
+fitxer words.txt de la carpeta del programa.
 
   --words FITXER  juga amb les paraules de FITXER
   -h, --help      mostra aquest text i surt
@@ -122,11 +122,11 @@ fitxer words.txt que hi ha al costat del programa.
     </message>
     <message>
         <source>the record file %1 is damaged (%2) and cannot be moved aside (%3); a new record starts</source>
-        <translation>el fitxer d’estadístiques %1 està malmès (%2) i no es pot apartar (%3); les estadístiques tornen a començar de zero</translation>
+        <translation>el fitxer d’estadístiques %1 està malmès (%2) i no se’n pot canviar el nom (%3); les estadístiques tornen a començar de zero</translation>
     </message>
     <message>
         <source>it is not a record of this game</source>
-        <translation>no són estadístiques d’aquest joc</translation>
+        <translation>no conté estadístiques d’aquest joc</translation>
     </message>
     <message>
         <source>a count in it is not a number</source>
@@ -227,7 +227,7 @@ fitxer words.txt que hi ha al costat del programa.
     </message>
     <message>
         <source>line %1, column %2: the XML nests deeper here than any vocabulary could</source>
-        <translation>línia %1, columna %2: aquí l’XML s’imbrica a més profunditat de la que podria tenir cap vocabulari</translation>
+        <translation>línia %1, columna %2: aquí l’XML té més nivells d’imbricació dels que podria tenir cap vocabulari</translation>
     </message>
     <message>
         <source>the file is XML, but not a vocabulary (KVTML)</source>
@@ -257,7 +257,7 @@ fitxer words.txt que hi ha al costat del programa.
     </message>
     <message>
         <source>A letter-guessing game: find the secret word before the figure on the gallows is complete.</source>
-        <translation>Un joc d’endevinar lletres: descobriu la paraula secreta abans que el ninot de la forca quedi complet.</translation>
+        <translation>Un joc d’endevinar paraules: descobriu la paraula secreta abans que el ninot de la forca quedi complet.</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 The Scrivlet authors. Free software under the MIT licence: use, copy, change and share it freely; it comes with no warranty.</source>
@@ -269,7 +269,7 @@ fitxer words.txt que hi ha al costat del programa.
     </message>
     <message>
         <source>Of their words, those people say most often (in films&apos; subtitles, as OpenSubtitles and OPUS count them) were chosen, and reviewers read every one so that it suits a family.</source>
-        <translation>De les seves paraules, es van triar les que més es diuen (als subtítols de pel·lícules, segons els recomptes d’OpenSubtitles i OPUS), i uns revisors les van llegir una per una perquè siguin aptes per a tota la família.</translation>
+        <translation>D’entre les paraules d’aquestes fonts es van triar les que més es diuen (als subtítols de pel·lícules, segons els recomptes d’OpenSubtitles i OPUS), i uns revisors les van llegir una per una perquè fossin aptes per a tota la família.</translation>
     </message>
     <message>
         <source>The word lists keep their sources&apos; licences: the file wordlists.COPYRIGHT, installed with the game&apos;s documentation, names them in full.</source>
@@ -313,7 +313,7 @@ fitxer words.txt que hi ha al costat del programa.
     </message>
     <message>
         <source>blank</source>
-        <translation>buida</translation>
+        <translation>amagada</translation>
     </message>
     <message numerus="yes">
         <source>a new word of %n letter(s)</source>
@@ -346,7 +346,7 @@ fitxer words.txt que hi ha al costat del programa.
     </message>
     <message>
         <source>: played from the next game on</source>
-        <translation>: es jugarà a partir de la partida següent</translation>
+        <translation>: en joc a partir de la partida següent</translation>
     </message>
     <message>
         <source>The next game plays %1; New game (%2) starts one now.</source>
@@ -362,7 +362,7 @@ fitxer words.txt que hi ha al costat del programa.
     </message>
     <message>
         <source>The words of %1 are played from the next game on.</source>
-        <translation>Les paraules de %1 es jugaran a partir de la partida següent.</translation>
+        <translation>Les paraules de %1 entraran en joc a partir de la partida següent.</translation>
     </message>
     <message numerus="yes">
         <source>%n word(s) skipped, the first is entry %1: %2</source>
@@ -403,7 +403,7 @@ fitxer words.txt que hi ha al costat del programa.
     </message>
     <message>
         <source>Forget every game played, on every word list? This cannot be undone.</source>
-        <translation>Voleu oblidar totes les partides jugades, en totes les llistes de paraules? No es podrà desfer.</translation>
+        <translation>Voleu oblidar totes les partides jugades, en totes les llistes de paraules? Aquesta acció no es pot desfer.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -419,7 +419,7 @@ fitxer words.txt que hi ha al costat del programa.
     </message>
     <message>
         <source>GAME OVER YOU LOSE YOU SUCK PEACE OUT FOO&apos;</source>
-        <translation>FI DEL JOC, HAS PERDUT, ETS UN PAQUET, APA, CAP A CASA, NANO!</translation>
+        <translation>FI DEL JOC, HAS PERDUT, ETS UN PAQUET, APA, ADÉU, BABAU!</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -492,7 +492,7 @@ fitxer words.txt que hi ha al costat del programa.
     </message>
     <message>
         <source>Winning streak</source>
-        <translation>Ratxa de victòries</translation>
+        <translation>Ratxa actual de victòries</translation>
     </message>
     <message>
         <source>Best winning streak</source>
