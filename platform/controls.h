@@ -9,7 +9,6 @@
 #include "picture.h"
 #include "twips.h"
 
-class QFont;
 class QPushButton;
 class QWidget;
 
@@ -134,7 +133,4 @@ private:
 // and for describing the board to assistive technology.
 const Picture* shownPicture(const QWidget* control);
 
-// A font that much larger or smaller, in whichever unit it was given: for the text of anything
-// drawn at the board's scale.
-void scaleFont(QFont& font, double scale);
 }  // namespace platform

@@ -17,7 +17,9 @@
 #include <cmath>
 
 #include "accessibility.h"
-#include "widgets.h"
+#include "formwidget.h"
+#include "placed.h"
+#include "qs.h"
 
 #include <utility>
 
