@@ -1,7 +1,6 @@
 // The command button's widget: its caption's font fitted to the button.
 #include "fittedbutton.h"
 
-#include <QEvent>
 #include <QStyleOptionButton>
 
 #include "formwidget.h"
@@ -30,10 +29,7 @@ bool shrink(QFont& font) {
 void FittedButton::fit() {
     // From the font the button has of itself, which is left alone wherever it fits on a
     // board at its own size, and grows and shrinks with the board.
-    if (testAttribute(Qt::WA_SetFont)) {
-        setFont(QFont());
-    }
-    QFont font = this->font();
+    QFont font = windowFont();
     const double scale = formOf(this)->scale();
     if (scale != 1) {
         scaleFont(font, scale);
@@ -49,20 +45,6 @@ void FittedButton::fit() {
 void FittedButton::showEvent(QShowEvent* event) {
     fit();
     QPushButton::showEvent(event);
-}
-
-void FittedButton::resizeEvent(QResizeEvent* event) {
-    QPushButton::resizeEvent(event);
-    if (isVisible()) {
-        fit();
-    }
-}
-
-bool FittedButton::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::FontChange && isVisible()) {
-        fit();  // from the window's new font, which is set by now
-    }
-    return false;
 }
 
 bool FittedButton::fits(const QFont& font) const {

@@ -1,7 +1,6 @@
 // The label's widget: its text wrapped and cut to its place.
 #include "fittedlabel.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
@@ -12,10 +11,7 @@
 namespace platform {
 
 void FittedLabel::fit() {
-    if (testAttribute(Qt::WA_SetFont)) {
-        setFont(QFont());  // the window's, followed again as it changes
-    }
-    QFont font = this->font();
+    QFont font = windowFont();
     scaleFont(font, formOf(this)->scale());
     setFont(font);
     const QFontMetrics metrics(font);
@@ -62,21 +58,6 @@ void FittedLabel::paintEvent(QPaintEvent*) {
                          line);
         y += metrics.lineSpacing();
     }
-}
-
-// Fitted only while it shows: most games never show it, and measuring text loads the fonts.
-void FittedLabel::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
-    if (isVisible()) {
-        fit();
-    }
-}
-
-bool FittedLabel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::FontChange && isVisible()) {
-        fit();
-    }
-    return false;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QStringList>
 
+#include "fittedwidget.h"
 #include "placed.h"
 
 namespace platform {
@@ -11,24 +12,21 @@ namespace platform {
 // the board's text has at the board's scale, which stays readable at any scale. Where the text
 // needs more lines than its place holds, the last line that fits ends in "…" and the whole text
 // shows as the label's tooltip; what the label says to assistive technology is always the whole.
-class FittedLabel final : public QLabel, public Placed {
+class FittedLabel final : public FittedWidget<QLabel>, public Placed {
 public:
-    explicit FittedLabel(QWidget* parent) : QLabel(parent) {
+    explicit FittedLabel(QWidget* parent) : FittedWidget(parent) {
         setWordWrap(true);
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        parent->installEventFilter(this);
     }
 
-    void fit();
+    void fit() override;
 
     // Whether the whole text shows in its place.
     bool whole() const { return whole_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QStringList lines_;  // as they are painted
