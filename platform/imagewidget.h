@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "controls.h"
+#include "controlarray.h"
 #include "picture.h"
 #include "placed.h"
 
