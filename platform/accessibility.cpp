@@ -4,7 +4,9 @@
 #include <QAccessibleWidget>
 #include <mutex>
 
-#include "widgets.h"
+#include "formwidget.h"
+#include "imagewidget.h"
+#include "pictureboxwidget.h"
 
 namespace platform {
 

@@ -112,6 +112,8 @@ public:
     void onKey(std::function<void(const std::string& key)> handler);
 
 private:
+    // The context menu the commands go in: the right button, the Menu key or Shift+F10 opens it.
+    void makeMenu();
     QAction* makeChoice(std::string_view text, std::function<void()> handler);
 
     std::unique_ptr<FormWidget> window_;

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "boxes.h"
-#include "controls.h"
 #include "form.h"
 #include "program.h"
+#include "scalefont.h"
 
 namespace platform {
 

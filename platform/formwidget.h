@@ -1,46 +1,19 @@
 #pragma once
 
-// The Qt widgets behind the platform's handles (Form, PictureBox, CommandButton and the elements
-// of a ControlArray), for the platform's own files: the game reaches them only through those.
-
-#include <QLabel>
+#include <QColor>
 #include <QPointer>
-#include <QPushButton>
-#include <QString>
-#include <QStringList>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 #include <functional>
-#include <memory>
-#include <string_view>
+#include <string>
 
-#include "controls.h"
 #include "picture.h"
 #include "twips.h"
 
 namespace platform {
 
-inline QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// A control with a place on the board, in the board's own units; where it is on the screen
-// follows from that and the board's scale.
-class Placed {
-public:
-    Rect place;
-
-protected:
-    ~Placed() = default;
-};
-
-class PictureBoxWidget final : public QWidget, public Placed {
-public:
-    using QWidget::QWidget;
-    Picture picture;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-};
+class Placed;
 
 // The window of a Form: the board, zoomed with the window and kept on the screen, its keys, the
 // keyboard's focus mark and the order in which its controls are read.
@@ -173,94 +146,5 @@ private:
 inline FormWidget* formOf(const QWidget* control) {
     return static_cast<FormWidget*>(control->window());
 }
-
-// A push button whose caption is always whole, with room around it: with a desktop font too
-// large for the button's fixed size, the caption's font is made just small enough to fit.
-class FittedButton final : public QPushButton, public Placed {
-public:
-    // Fitted again whenever the window's font changes, as the desktop's does: the button's own
-    // font, once shrunk, would otherwise no longer follow it.
-    FittedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
-        parent->installEventFilter(this);
-    }
-
-    void fit();
-
-protected:
-    // Fitted as it shows, with the fonts of the screen it shows on; measuring before that would
-    // load a second set of fonts just for the measuring.
-    void showEvent(QShowEvent* event) override;
-
-    void resizeEvent(QResizeEvent* event) override;
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool fits(const QFont& font) const;
-};
-
-// Text in a place of the board, wrapped at its width (a path between its folders), at the size
-// the board's text has at the board's scale, which stays readable at any scale. Where the text
-// needs more lines than its place holds, the last line that fits ends in "…" and the whole text
-// shows as the label's tooltip; what the label says to assistive technology is always the whole.
-class FittedLabel final : public QLabel, public Placed {
-public:
-    explicit FittedLabel(QWidget* parent) : QLabel(parent) {
-        setWordWrap(true);
-        setTextFormat(Qt::PlainText);
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        parent->installEventFilter(this);
-    }
-
-    void fit();
-
-    // Whether the whole text shows in its place.
-    bool whole() const { return whole_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QStringList lines_;  // as they are painted
-    bool whole_ = true;
-};
-
-class ImageWidget final : public QWidget, public Placed {
-public:
-    ImageWidget(QWidget* parent, int index, ControlArray::Role accessibleRole,
-                std::shared_ptr<std::function<void(int)>> handler);
-
-    Picture picture;
-    const ControlArray::Role role;
-
-    bool clickable() const { return !isHidden() && isEnabled() && *handler_; }
-
-    void click();
-
-protected:
-    // Painted again as the focus comes and goes (QWidget's own focus events do that), so the
-    // mark follows it.
-    void paintEvent(QPaintEvent*) override;
-
-    // Arrows move along a row and between the rows; Space and Enter press the letter under the
-    // mark. Anything else goes on to the window, which plays letter keys as before.
-    void keyPressEvent(QKeyEvent* event) override;
-
-    void mousePressEvent(QMouseEvent* event) override;
-
-    // A click is a press and a release on the same control, as on any button.
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    // To the nearest letter still in play in that direction: along the row for dx, in the next
-    // row up or down for dy, the one nearest in x.
-    void moveFocus(int dx, int dy);
-
-    int index_;
-    bool pressed_ = false;
-    std::shared_ptr<std::function<void(int)>> handler_;
-};
 
 }  // namespace platform
